@@ -1,0 +1,38 @@
+# Sourced by ./test and ./play: installs the Debian packages the build needs
+# when some are missing. Usage: ensure_packages pkg...
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing missing packages: ${missing[*]}"
+    local runner=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            runner=(sudo)
+        else
+            echo "These packages are missing and I cannot install them without root or sudo:" >&2
+            echo "    ${missing[*]}" >&2
+            echo "Install them (apt-get install ${missing[*]}) and run this command again." >&2
+            exit 1
+        fi
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${runner[@]}" apt-get update -qq || true
+    if ! "${runner[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+        echo "Could not install: ${missing[*]}" >&2
+        exit 1
+    fi
+}
+
+# What every build needs.
+MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libsdl2-dev)
+# What the tests need on top: GoogleTest, and a virtual X display with
+# synthetic input for the end-to-end test of the real window.
+MERO_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick)
