@@ -1,0 +1,37 @@
+// The readable glyph files of our bitmap fonts, parsed into glyph cells.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// One character cell: advance columns by the font's height rows, true where ink is.
+struct Glyph {
+    int advance = 0;
+    std::vector<std::uint8_t> ink; // row by row, advance entries a row
+    bool inked(int x, int y) const {
+        return ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(advance) +
+                   static_cast<std::size_t>(x)] != 0;
+    }
+};
+
+struct FontFile {
+    std::string faceName;
+    int height = 0;
+    int ascent = 0;
+    int weight = 400;
+    std::map<char32_t, Glyph> glyphs;
+};
+
+// The format, line by line ('#' starts a comment line):
+//   face NAME / height N / ascent N / weight N     the font's header
+//   char U+0041                                    a glyph header (anything after is a note)
+//   ..##..                                         height rows of '.' and '#', all one width
+// A malformed file throws std::runtime_error naming the line.
+FontFile parseFontFile(std::string_view text);
+
+} // namespace platform
