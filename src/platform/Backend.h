@@ -1,0 +1,120 @@
+// What a backend gives the windowing layer: the screen, the clock, native windows that show
+// the top-level windows' surfaces, input, the cursor, the beep and the event log. The headless
+// backend and the SDL2 backend both implement it; nothing above the layer sees it.
+#pragma once
+
+#include "platform/Bitmap.h"
+#include "platform/Clock.h"
+#include "platform/Cursor.h"
+#include "platform/Geometry.h"
+#include "platform/VirtualKeys.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class Window;
+
+// One per top-level window, never reused during a run: the window's own handle.
+using NativeWindowId = std::uint32_t;
+
+// What a native window shows, in content coordinates: the menu-bar strip (if any) at the top,
+// the client surface below it, and any open popup menu drawn over both. Our frame and caption
+// are not part of it: the desktop draws those (the headless backend needs none).
+class NativeContent {
+public:
+    virtual ~NativeContent() = default;
+    virtual Size contentSize() const = 0;
+    // Height of the menu-bar strip at the top of the content (0 without a menu).
+    virtual int menuBarHeight() const = 0;
+    // Draws the whole content into target, which has contentSize().
+    virtual void compose(Bitmap& target) const = 0;
+};
+
+struct NativeWindowInfo {
+    std::string title;
+    Rect outer;           // the outer window in screen coordinates, our frame and caption included
+    Rect content;         // the content (menu strip + client) in screen coordinates
+    bool caption = false; // has a title bar
+    bool resizable = false; // has a sizing frame
+    bool dialogFrame = false;
+    bool popup = false;                    // a popup or dialog, not an overlapped main window
+    NativeWindowId owner = 0;              // 0 for none
+    const NativeContent* source = nullptr; // lives as long as the native window
+};
+
+enum class ShowState { Hidden, Normal, Minimized, Maximized };
+
+enum class InputType {
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    KeyDown,
+    KeyUp,
+    Text,         // typed text, UTF-8, after the key that made it
+    CloseRequest, // the desktop's close button, or a termination signal for the main window
+    Minimize,
+    Restore,
+    Maximize,
+    Moved,   // the desktop moved the window: position is the new outer top-left, screen
+    Resized, // the desktop resized the content: size is the new content size
+    Quit,    // the whole session ends (as a close of the main window)
+};
+
+enum class MouseButton { None, Left, Right };
+
+struct InputEvent {
+    InputType type = InputType::MouseMove;
+    NativeWindowId window = 0;
+    Point position; // mouse: content coordinates; Moved: screen position of the outer corner
+    Size size;      // Resized
+    MouseButton button = MouseButton::None;
+    int virtualKey = 0; // KeyDown, KeyUp
+    Modifiers modifiers;
+    std::string text; // Text
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual Size screenSize() const = 0;
+    // A monotonic clock in milliseconds.
+    virtual std::int64_t nowMs() const = 0;
+    virtual LocalDateTime localDateTime() const = 0;
+    // Full path of the program's executable; its directory is the program directory.
+    virtual std::string moduleFileName() const = 0;
+
+    virtual void createWindow(NativeWindowId id, const NativeWindowInfo& info) = 0;
+    virtual void destroyWindow(NativeWindowId id) = 0;
+    // New outer and content rectangles (screen); the content size may have changed.
+    virtual void moveWindow(NativeWindowId id, const Rect& outer, const Rect& content) = 0;
+    virtual void showWindow(NativeWindowId id, ShowState state) = 0;
+    virtual void setTitle(NativeWindowId id, const std::string& title) = 0;
+    // The area (content coordinates) of the native window that changed: read it again through
+    // the window's NativeContent.
+    virtual void present(NativeWindowId id, const Rect& changed) = 0;
+    // Bring the native window to the front and give it the keyboard.
+    virtual void activate(NativeWindowId id) = 0;
+
+    virtual void setCursor(const Cursor& cursor) = 0;
+    // Mouse events go to this native window even outside it; 0 releases.
+    virtual void setCapture(NativeWindowId id) = 0;
+    virtual void beep(int type) = 0;
+
+    // The next input event, waiting for it at most until deadlineMs (nowMs() time); without a
+    // deadline it waits as long as it takes. Nothing when the deadline passes first.
+    virtual std::optional<InputEvent> waitEvent(std::optional<std::int64_t> deadlineMs) = 0;
+    // The next input event that is already there, without waiting.
+    virtual std::optional<InputEvent> pollEvent() = 0;
+
+    // A modal window's nested loop starts (the headless backend applies its scripted answer).
+    virtual void modalLoopStarted(Window& modal) = 0;
+    virtual void modalLoopEnded(Window& /*modal*/) {}
+    // One line of the event log (see EventLog.h).
+    virtual void logEvent(const std::string& line) = 0;
+};
+
+} // namespace platform

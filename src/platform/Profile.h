@@ -1,0 +1,25 @@
+// The user's profile: an INI file read for a few settings of the user's choice.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// $XDG_CONFIG_HOME/merovantile/profile.ini, else ~/.config/merovantile/profile.ini, unless a
+// file was chosen with setProfilePath.
+std::string profilePath();
+// Chooses the profile file (tests, the script driver's --profile); nothing goes back to the
+// default place.
+void setProfilePath(std::optional<std::string> path);
+
+// The entry's number (leading blanks, an optional minus and digits; anything else reads 0);
+// the default when the file, the section or the key is absent. Sections and keys match
+// regardless of case.
+int getProfileInt(std::string_view section, std::string_view key, int defaultValue);
+// The entry's text, or the default when it is absent, cut to at most maxLength characters.
+std::string getProfileString(std::string_view section, std::string_view key,
+                             std::string_view defaultValue, int maxLength);
+
+} // namespace platform
