@@ -107,16 +107,16 @@ std::uint8_t rosettes(int x, int y) {
     return White;
 }
 
-// Fish scales: rows of overlapping scales with bright rims and a gleam at the top.
+// Golden scales: rows of overlapping scales with bright rims and a gleam at the top.
 std::uint8_t scales(int x, int y) {
     const int shift = (y / 6) % 2 == 0 ? 0 : 4;
     const int dx = (x + shift) % 8 - 4, dy = y % 6;
     const int r2 = dx * dx + dy * dy;
     if (r2 >= 16 && r2 < 25)
-        return Cyan;
+        return Yellow;
     if (r2 < 16 && dy <= 1 && dx < 0)
         return White;
-    return DarkCyan;
+    return DarkYellow;
 }
 
 // A small seaside scene: sky, sun, clouds, a green headland, the sea and a sailing boat.
