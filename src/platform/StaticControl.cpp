@@ -1,0 +1,68 @@
+// Static text and icon controls.
+#include "platform/StaticControl.h"
+
+#include "platform/Application.h"
+#include "platform/ClassicPainter.h"
+#include "platform/ControlClasses.h"
+#include "platform/EventLog.h"
+#include "platform/IconDecoder.h"
+#include "platform/TextFormat.h"
+
+namespace platform {
+
+StaticControl::StaticControl(Window* parent, int id, std::string text, const Rect& place,
+                             StyleBits style)
+    : Window(parent, WindowAttributes{"STATIC", std::move(text), style | WS_CHILD, place.left,
+                                      place.top, place.width(), place.height(), id}) {
+    registerControlClasses();
+}
+
+void StaticControl::setText(std::string text) {
+    if (text == this->text()) {
+        return;
+    }
+    Application* application = Application::currentOrNull();
+    if (application && parent() && parent() == application->mainWindow()) {
+        logEvent("status " + std::to_string(id()) + " " + quoted(text));
+    }
+    Window::setText(std::move(text));
+}
+
+void StaticControl::onPaint(DeviceContext& dc, const Rect&) {
+    const Rect area = clientRect();
+    dc.setTextColor(classic::DialogText);
+    dc.setBkColor(classic::DialogFace);
+    std::optional<Brush> background;
+    if (parent()) {
+        background = parent()->onCtlColorStatic(dc, *this);
+    }
+    dc.fillRect(area, background.value_or(solidBrush(classic::DialogFace)));
+
+    const StyleBits kind = style() & SS_KIND_MASK;
+    if (kind == SS_ICON) {
+        if (!text().empty()) {
+            dc.drawIcon(0, 0, loadIcon(text()));
+        }
+        return;
+    }
+    unsigned format = dt::WordBreak | dt::ExpandTabs;
+    if (kind == SS_CENTER) {
+        format |= dt::Center;
+    } else if (kind == SS_RIGHT) {
+        format |= dt::Right;
+    } else if (kind == SS_LEFTNOWORDWRAP || kind == SS_SIMPLE) {
+        format = dt::Left | dt::SingleLine | dt::ExpandTabs;
+    }
+    if (style() & SS_NOPREFIX) {
+        format |= dt::NoPrefix;
+    }
+    if (!isEnabled()) {
+        dc.setTextColor(classic::GrayText);
+    }
+    BkMode oldMode = dc.setBkMode(BkMode::Transparent);
+    Rect textArea = area;
+    dc.drawText(text(), textArea, format);
+    dc.setBkMode(oldMode);
+}
+
+} // namespace platform
