@@ -61,8 +61,8 @@ public:
     }
 
 private:
-    // Skips blank and comment lines.
-    bool nextLine(std::string_view& line) {
+    // Skips blank lines, and comment lines too outside glyphs (a glyph row may start with '#').
+    bool nextLine(std::string_view& line, bool skipComments = true) {
         while (position_ < text_.size()) {
             auto end = text_.find('\n', position_);
             if (end == std::string_view::npos)
@@ -70,7 +70,7 @@ private:
             line = trimmed(text_.substr(position_, end - position_));
             position_ = end + 1;
             ++lineNumber_;
-            if (!line.empty() && line.front() != '#')
+            if (!line.empty() && (!skipComments || line.front() != '#'))
                 return true;
         }
         return false;
@@ -80,7 +80,7 @@ private:
         Glyph glyph;
         for (int y = 0; y < height; ++y) {
             std::string_view row;
-            if (!nextLine(row))
+            if (!nextLine(row, false))
                 fail("a glyph cut short");
             if (y == 0)
                 glyph.advance = static_cast<int>(row.size());

@@ -31,6 +31,7 @@ struct FontFile {
 //   face NAME / height N / ascent N / weight N     the font's header
 //   char U+0041                                    a glyph header (anything after is a note)
 //   ..##..                                         height rows of '.' and '#', all one width
+// A '#' line is a comment only outside a glyph's rows.
 // A malformed file throws std::runtime_error naming the line.
 FontFile parseFontFile(std::string_view text);
 

@@ -11,7 +11,8 @@
 namespace platform {
 
 // Drawn as the screen AND mask, then XOR image: the mask is white where the screen shows
-// through and black where the image covers it; the image is black where the mask is white.
+// through and black where the image covers it; the image is normally black where the mask
+// is white (any other colour there inverts the screen, as the format intends).
 struct IconImage {
     Bitmap image;
     Bitmap mask;
