@@ -1,0 +1,27 @@
+// The pairs of a move suggestion (a movable card and the foundation that needs it), flashed
+// one after the other.
+#pragma once
+
+#include "game/Pile.h"
+
+#include <array>
+#include <cstdint>
+
+namespace mero {
+
+inline constexpr int MaxReminderPairs = 30;
+
+struct ReminderPair {
+    Pile* source = nullptr;     // the upturned pile or a waste pile
+    Pile* foundation = nullptr; // the foundation that needs the source's top card
+    bool shown = false;         // both cards are inverted on screen right now
+};
+
+struct ReminderList {
+    // Numbered 1 … 30; entry 1 is always the pair being flashed. Entry 0 is unused.
+    std::array<ReminderPair, MaxReminderPairs + 1> pairs{};
+    std::uint8_t pairCount = 0;
+    bool flashing = false; // timer 3 is set
+};
+
+} // namespace mero

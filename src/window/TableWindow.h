@@ -1,0 +1,247 @@
+// The table window: the one main window that holds the game, draws the table, and turns
+// every press, key, menu command and timer tick into a call of the rule that handles it.
+#pragma once
+
+#include "game/Deal.h"
+#include "game/RandomSource.h"
+#include "game/Table.h"
+#include "game/UndoLog.h"
+#include "hints/ReminderList.h"
+#include "platform/Bitmap.h"
+#include "platform/Color.h"
+#include "platform/Menu.h"
+#include "platform/StaticControl.h"
+#include "platform/Window.h"
+#include "pointer/DragState.h"
+#include "records/ProgramPaths.h"
+#include "records/RecordsFile.h"
+#include "window/Layout.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mero {
+
+class HintWindow;
+
+// Closes and disposes of the hint window; defined beside the hint window's commands, so
+// that this header needs only the name of the class.
+struct HintWindowCloser {
+    void operator()(HintWindow* window) const;
+};
+
+inline constexpr const char* CaptionText = "Merovantile Solitaire";
+inline constexpr const char* TableWindowClassName = "Merovantile Solitaire";
+inline constexpr const char* IconicCaptionText = "Merovantile";
+inline constexpr platform::Color GreenTableColor = platform::rgb(0, 128, 0);
+
+// What the table window needs from outside, so that a test or the script driver can put the
+// program directory elsewhere or stack the stock.
+struct TableWindowOptions {
+    // The path of the program's executable; the records and help files lie beside it.
+    // Empty: the platform's module file name.
+    std::string executablePath;
+};
+
+class TableWindow : public platform::Window {
+public:
+    explicit TableWindow(TableWindowOptions options = {});
+    ~TableWindow() override;
+
+    // ---- Fields, in the order of the design (public: the other subsystems' handlers and
+    // the tests read them as the rules do) ----
+
+    platform::Menu* systemMenu = nullptr; // set when "About..." is added to it
+    std::string backName = "BACK1A";
+    std::uint8_t backIndex = 1;      // 1 … 8
+    std::int32_t nextBackChange = 0; // seconds of game time
+    ReminderList reminders;
+    std::int16_t winTick = 0;
+    std::int16_t winFrame = 0;
+    bool reminderGiven = false;
+    bool clockWanted = false;  // a game has started and is not over
+    bool clockRunning = false; // timer 1 is set
+    // (gameOver and dealPending are the Table's)
+    platform::Color background = GreenTableColor;
+    std::int32_t elapsed = 0;
+    // The Table holds the selection and the piles; the undo log and the drag lie between
+    // them in the design.
+    Table table;
+    std::optional<UndoLog> undoLog;
+    DragState drag;
+    platform::StaticControl* cardsStatus = nullptr; // children, owned through statusControls_
+    platform::StaticControl* timeStatus = nullptr;
+    platform::StaticControl* noticeStatus = nullptr;
+    std::unique_ptr<HintWindow, HintWindowCloser> hintWindow;
+
+    // ---- Program-wide records ----
+
+    RecordsFile& records() { return records_; }
+    Settings& settings() { return records_.settings; }
+    const Settings& settings() const { return records_.settings; }
+    Layout& layout() { return layout_; }
+    const Layout& layout() const { return layout_; }
+    const ProgramPaths& paths() const { return paths_; }
+    RandomSource& random() { return random_; }
+    int wastePileCount() const { return wastePilesInPlay(records_.settings.wastePileCount); }
+
+    // From now on every deal lays the stock in this order (bottom to top) instead of
+    // shuffling; nothing shuffles again.
+    void setStockOrder(std::optional<StockOrder> order) { stockOrder_ = std::move(order); }
+
+    // The script driver's `dump` lines: piles, selection, state, options, hint markers.
+    std::vector<std::string> dumpState() const;
+
+    // ---- Game: the deal, New Game and difficulty ----
+    void dealGame();
+    void newGame();
+    void chooseDifficulty(std::uint8_t difficulty);
+    void applyDifficulty();
+
+    // ---- Click moves ----
+    void onLeftButtonDown(platform::Point p) override;
+    void stockClick();
+    void upturnedClick(platform::Point press);
+    void wasteClick(int w, platform::Point press);
+    void foundationClick(int f);
+    void moveUpturnedToWaste(Pile& waste);
+    // Beeps and shows a refusal with the caption "Invalid move".
+    void refuseMove(const std::string& text);
+
+    // ---- Undo ----
+    void recordMove(Pile& from, Pile& to);
+    void clearUndo();
+    void undo();
+
+    // ---- End of game ----
+    void checkEndOfGame();
+    bool isWon();
+    bool isLost();
+    std::uint16_t cardsLeft() const;
+    void endGame(bool showRecords);
+    // The records dialog with the clock paused and the flashing stopped.
+    void showRecordsDialog();
+    void askRecordHolder(std::int32_t seconds);
+
+    // ---- Card images ----
+    // The card's face, hearts and diamonds with the black frame of "BORDER".
+    platform::Bitmap loadCardBitmap(platform::DeviceContext& dc, Card card) const;
+    void drawCardImage(Card card, int x, int y);
+    // "WPILE" is drawn as "GPILE" on the green table.
+    void drawNamedImage(std::string_view name, int x, int y);
+    void drawSlot(const CardSlot& slot);
+    void drawGameOver();
+    void changeBack();
+
+    // ---- Painting ----
+    void onPaint(platform::DeviceContext& dc, const platform::Rect& update) override;
+    void paintTable(const platform::Rect& update);
+    void updateCardsStatus();
+
+    // ---- Window life, menus and options ----
+    void onUserMessage(const platform::Message& message) override;
+    void setUpAfterCreation();
+    void onCommand(int id, int notification, platform::Window* control) override;
+    void onSize(platform::SizeType type, platform::Size size) override;
+    void onMove(platform::Point clientOriginOnScreen) override;
+    bool onSysCommand(int id) override;
+    std::optional<platform::Brush> onCtlColorStatic(platform::DeviceContext& dc,
+                                                    platform::Window& control) override;
+    void toggleGreenBackground();
+    void toggleDragCards();
+    void toggleChangingDeck();
+    void toggleStartMaximized();
+    void toggleHandCursor();
+    void toggleAutoReminders();
+    // Flips the flag and sets the item's check mark to match.
+    void toggleOption(bool& flag, int commandId);
+    void showHelp();
+    void exitProgram();
+    // About from the Help menu: the clock paused around it.
+    void aboutCommand();
+    void showAboutBox();
+    // The menu item's check mark or grey state, through the window's menu.
+    void checkMenuItem(int id, bool checked);
+    void enableMenuItem(int id, bool enabled);
+
+    // ---- Timers and animations ----
+    void onTimer(int id) override;
+    void startClock();
+    void stopClock();
+    void clockTick();
+    void startWinAnimation();
+    void winAnimationStep();
+    void stopWinAnimation();
+    // "No more Windows Timers available!", then the program closes as Exit does.
+    void reportNoTimer();
+
+    // ---- Hit tests and the selection highlight ----
+    bool hitStock(const platform::Rect& probe) const;
+    bool hitUpturned(const platform::Rect& probe) const;
+    int hitWastePile(const platform::Rect& probe) const;  // 0 for no hit
+    int hitFoundation(const platform::Rect& probe) const; // 0 for no hit
+    void invertCard(const CardSlot& slot);
+    void selectPile(Pile& pile, std::uint8_t kind);
+    void clearSelection(bool redraw);
+    void fillBackground(int x, int y, int width, int height);
+    void eraseCard(const CardSlot& slot);
+
+    // ---- Dragging and the fly-back (pointer/Dragging.cpp) ----
+    void onMouseMove(platform::Point p) override;
+    void onLeftButtonUp(platform::Point p) override;
+    void beginDrag(platform::Point press);
+    void moveDragImage(int x, int y);
+    void onDragMouseMove(platform::Point p);
+    void onDragButtonUp();
+    bool tryDrop();
+    void samplePoint(int x, int y);
+    void flyBackStep();
+
+    // ---- Suggestions and reminders (hints/Suggestions.cpp) ----
+    bool suggestMoves();
+    void collectReminders(Pile& pile);
+    void addReminder(Pile& source, Pile& foundation);
+    void flashStep();
+    void stopFlashing();
+
+    // ---- Hint window (hints/HintWindowCommands.cpp) ----
+    void openHintWindow(bool refresh);
+    void closeHintWindow();
+    void placeHintWindow();
+    void computeHintGeometry();
+    void refreshHintMarkers();
+    // On an open hint window, every row's marker to 2 (the deal).
+    void resetHintMarkers();
+    void showHintWindowCommand();    // 134
+    void restoreHintWindowCommand(); // 135
+    // `hint markers M1 M2 M3 M4 highlight R` while the hint window exists.
+    std::optional<std::string> hintDumpLine() const;
+
+    // ---- The right button (hints/PileSequence.cpp) ----
+    void onRightButtonDown(platform::Point p) override;
+    void onRightButtonUp(platform::Point p) override;
+    void showPileInfo(int x, int y);
+    void highlightHintRow(int x, int y, bool pressed);
+
+private:
+    void createStatusControls();
+    // A command that would deal again or take back a move is refused while a card is
+    // dragged or flying back: the piles then hold a card that is in the air.
+    bool refusedDuringDrag();
+
+    RecordsFile records_;
+    Layout layout_;
+    ProgramPaths paths_;
+    RandomSource random_;
+    std::optional<StockOrder> stockOrder_;
+    std::vector<std::unique_ptr<platform::StaticControl>> statusControls_;
+};
+
+// The program's main window as the application makes it.
+std::unique_ptr<TableWindow> createTableWindow(TableWindowOptions options = {});
+
+} // namespace mero
