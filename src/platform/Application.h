@@ -67,6 +67,8 @@ public:
     // The modal window on top, or nullptr.
     Window* activeModal() const;
     int modalDepth() const { return static_cast<int>(modalStack_.size()); }
+    // Whether the window runs a modal loop now.
+    bool isModal(const Window& window) const;
 
     // Closing the main window (its default WM_CLOSE): after the handler that asked returns to
     // the outermost loop, the main window object is deleted (its destructor runs while the
@@ -100,6 +102,8 @@ public:
     // The layer's own bookkeeping
 
     Window* findWindow(WindowHandle handle) const;
+    // Every created top-level window, in the order they were made.
+    std::vector<Window*> topLevelWindows() const;
     Window* mouseCapture() const { return capture_; }
     Window* keyboardFocus() const { return focus_; }
     void handleInput(const InputEvent& event);
@@ -121,8 +125,9 @@ private:
     bool handlePosted();
     bool handlePaint();
     bool handleTimer();
+    bool handleOneReady();
     void handleDeferredClose();
-    bool shouldLeaveLoop(int depth) const;
+    bool shouldLeaveModal(std::size_t level) const;
 
     std::string name_;
     Backend& backend_;
@@ -141,7 +146,6 @@ private:
     std::deque<Posted> posted_;
     std::optional<int> quitCode_;
     bool mainCloseRequested_ = false;
-    int loopDepth_ = 0;
 
     struct ModalFrame {
         WindowHandle window;

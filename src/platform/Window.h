@@ -76,7 +76,11 @@ public:
     // The top-level window this one draws into: itself unless it is a child.
     Window& topLevel();
     const Window& topLevel() const;
-    const std::vector<Window*>& children() const { return children_; }
+    // Child windows (WS_CHILD) in the order they were made, and the popups this one owns.
+    std::vector<Window*> children() const;
+    std::vector<Window*> ownedWindows() const;
+    // The deepest visible, enabled child under a client point, or this window itself.
+    Window& childWindowFromPoint(Point clientPoint);
     int id() const { return attributes_.id; }
     // A direct child by control id, or nullptr.
     Window* childById(int id) const;
@@ -148,6 +152,10 @@ public:
     static Window* focus();
     void setCursor(const Cursor& cursor);
 
+    // The client area and its visible part in the top-level window's client pixels.
+    Rect clientRectInTopLevel() const;
+    Rect visibleClipInTopLevel() const;
+
     // Messages
 
     // Sends the message to the handler chosen by its id; returns the handler's result.
@@ -200,9 +208,9 @@ private:
     void sendSize(SizeType type);
     void sendMove();
     void paintNow();
-    Rect clientRectInTopLevel() const; // client area in the top-level window's client pixels
-    Rect visibleClipInTopLevel() const;
-    Size frameExtra(int& left, int& top) const; // outer minus client size, and client offset
+    Rect outerFromClient(const Rect& client) const;
+    Rect clientFromOuter(const Rect& outer) const;
+    void setClientRect(const Rect& client);
     void resizeSurface();
 
     Window* parent_ = nullptr;
@@ -220,6 +228,7 @@ private:
     std::unique_ptr<TopLevelSurface> surface_;
     std::unique_ptr<MenuTracker> menuTracker_;
     bool destroying_ = false;
+    std::optional<Brush> ctlColorResult_;
 };
 
 } // namespace platform

@@ -107,6 +107,8 @@ private:
     HeadlessBackend backend_;
     std::unique_ptr<Application> application_;
     bool started_ = false;
+    bool profileChosen_ = false;
+    std::size_t eventsTaken_ = 0;
 };
 
 // The key a name stands for ("Alt+Backspace"), or nothing for an unknown name.

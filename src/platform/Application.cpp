@@ -1,0 +1,203 @@
+// The application object: the current application, the window registry, posting and sending,
+// timers, the main window and the services the program calls.
+#include "platform/Application.h"
+
+#include "platform/EventLog.h"
+#include "platform/TimerQueue.h"
+
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+Application* currentApplication = nullptr;
+} // namespace
+
+Application::Application(std::string name, Backend& backend)
+    : name_(std::move(name)), backend_(backend), timers_(std::make_unique<TimerQueue>()),
+      cursor_(Cursor::arrow()), previous_(currentApplication) {
+    currentApplication = this;
+}
+
+Application::~Application() {
+    mainWindow_.reset();
+    currentApplication = previous_;
+}
+
+Application& Application::current() {
+    if (!currentApplication) {
+        throw std::logic_error("no Application is running: create one before any window");
+    }
+    return *currentApplication;
+}
+
+Application* Application::currentOrNull() {
+    return currentApplication;
+}
+
+bool Application::initMainWindow(std::unique_ptr<Window> window) {
+    mainWindow_ = std::move(window);
+    if (!mainWindow_ || !mainWindow_->create()) {
+        mainWindow_.reset();
+        return false;
+    }
+    mainWindow_->showWindow(showCommand_);
+    return true;
+}
+
+void Application::closeMainWindow() {
+    mainCloseRequested_ = true;
+}
+
+void Application::handleDeferredClose() {
+    mainCloseRequested_ = false;
+    // The destructor of the program's window runs while its platform window still exists;
+    // the base destructor then destroys it, which ends the loop.
+    mainWindow_.reset();
+    if (!quitCode_) {
+        quitCode_ = 0;
+    }
+}
+
+void Application::postQuitMessage(int code) {
+    if (!quitCode_) {
+        quitCode_ = code;
+    }
+}
+
+WindowHandle Application::registerWindow(Window& window) {
+    WindowHandle handle = nextHandle_++;
+    windows_[handle] = &window;
+    creationOrder_.push_back(handle);
+    return handle;
+}
+
+void Application::unregisterWindow(Window& window) {
+    WindowHandle handle = window.handle();
+    timers_->killAll(handle);
+    windows_.erase(handle);
+    std::erase(creationOrder_, handle);
+    if (capture_ == &window) {
+        setCaptureTo(nullptr);
+    }
+    if (focus_ == &window) {
+        focus_ = nullptr;
+        Window* owner = window.parent();
+        if (owner && owner->isCreated() && !owner->destroying_) {
+            setFocusTo(&owner->topLevel());
+        }
+    }
+    if (mainWindow_ && &window == mainWindow_.get()) {
+        postQuitMessage(0);
+    }
+}
+
+Window* Application::findWindow(WindowHandle handle) const {
+    auto it = windows_.find(handle);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+std::vector<Window*> Application::topLevelWindows() const {
+    std::vector<Window*> result;
+    for (WindowHandle handle : creationOrder_) {
+        Window* window = findWindow(handle);
+        if (window && !window->isChild()) {
+            result.push_back(window);
+        }
+    }
+    return result;
+}
+
+void Application::postMessage(Window& window, unsigned id, std::uintptr_t wParam,
+                              std::intptr_t lParam) {
+    if (!window.isCreated()) {
+        return;
+    }
+    posted_.push_back({window.handle(), Message{id, wParam, lParam}});
+}
+
+std::intptr_t Application::sendMessage(Window& window, unsigned id, std::uintptr_t wParam,
+                                       std::intptr_t lParam) {
+    return window.handleMessage(Message{id, wParam, lParam});
+}
+
+bool Application::setTimer(Window& window, int id, int ms) {
+    if (timersExhausted_ || !window.isCreated()) {
+        return false;
+    }
+    if (!timers_->set(window.handle(), id, ms, backend_.nowMs())) {
+        return false;
+    }
+    if (&window == mainWindow_.get()) {
+        logEvent("timer set " + std::to_string(id) + " " + std::to_string(ms));
+    }
+    return true;
+}
+
+bool Application::killTimer(Window& window, int id) {
+    if (!window.isCreated() || !timers_->kill(window.handle(), id)) {
+        return false;
+    }
+    if (&window == mainWindow_.get()) {
+        logEvent("timer kill " + std::to_string(id));
+    }
+    return true;
+}
+
+std::optional<std::int64_t> Application::nextTimerDue() const {
+    return timers_->nextDue();
+}
+
+void Application::messageBeep(int type) {
+    logEvent("beep");
+    backend_.beep(type);
+}
+
+std::string Application::moduleFileName() const {
+    return backend_.moduleFileName();
+}
+
+LocalDateTime Application::localDateTime() const {
+    return backend_.localDateTime();
+}
+
+void Application::setCaptureTo(Window* window) {
+    capture_ = window;
+    backend_.setCapture(window ? window->topLevel().handle() : 0);
+}
+
+Window* Application::setFocusTo(Window* window) {
+    Window* previous = focus_;
+    if (window == focus_) {
+        return previous;
+    }
+    if (window && !window->isCreated()) {
+        return previous;
+    }
+    focus_ = window;
+    if (previous && previous->isCreated()) {
+        previous->handleMessage({WM_KILLFOCUS, 0, 0});
+        Window& previousTop = previous->topLevel();
+        if (previousTop.menuTracker() && (!window || &window->topLevel() != &previousTop)) {
+            previousTop.menuTracker()->cancel();
+        }
+    }
+    if (window && focus_ == window) {
+        if (!previous || &previous->topLevel() != &window->topLevel()) {
+            backend_.activate(window->topLevel().handle());
+        }
+        window->handleMessage({WM_SETFOCUS, 0, 0});
+    }
+    return previous;
+}
+
+void Application::setCursorTo(const Cursor& cursor) {
+    if (cursor_ && *cursor_ == cursor) {
+        return;
+    }
+    cursor_ = cursor;
+    logEvent("cursor " + cursor.name());
+    backend_.setCursor(cursor);
+}
+
+} // namespace platform

@@ -1,0 +1,111 @@
+// The user's profile, read from an INI file at each call (it is read a few times a run).
+#include "platform/Profile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+
+namespace platform {
+
+namespace {
+
+std::optional<std::string>& chosenPath() {
+    static std::optional<std::string> path;
+    return path;
+}
+
+std::string trim(std::string_view text) {
+    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return std::string(text);
+}
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The entry's value, or nothing when the file, section or key is absent.
+std::optional<std::string> findEntry(std::string_view section, std::string_view key) {
+    std::ifstream file(profilePath());
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string line;
+    bool inSection = false;
+    while (std::getline(file, line)) {
+        std::string text = trim(line);
+        if (text.empty() || text.front() == ';') {
+            continue;
+        }
+        if (text.front() == '[') {
+            std::size_t close = text.find(']');
+            inSection =
+                close != std::string::npos && sameName(trim(text.substr(1, close - 1)), section);
+            continue;
+        }
+        std::size_t equals = text.find('=');
+        if (inSection && equals != std::string::npos &&
+            sameName(trim(text.substr(0, equals)), key)) {
+            return trim(text.substr(equals + 1));
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string profilePath() {
+    if (chosenPath()) {
+        return *chosenPath();
+    }
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
+        return std::string(config) + "/merovantile/profile.ini";
+    }
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.config/merovantile/profile.ini";
+}
+
+void setProfilePath(std::optional<std::string> path) {
+    chosenPath() = std::move(path);
+}
+
+int getProfileInt(std::string_view section, std::string_view key, int defaultValue) {
+    std::optional<std::string> value = findEntry(section, key);
+    if (!value) {
+        return defaultValue;
+    }
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < value->size() && (*value)[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    long long number = 0;
+    for (; i < value->size() && std::isdigit(static_cast<unsigned char>((*value)[i])); ++i) {
+        number = std::min<long long>(number * 10 + ((*value)[i] - '0'), 1LL << 31);
+    }
+    number = negative ? -number : number;
+    return static_cast<int>(std::clamp<long long>(number, INT32_MIN, INT32_MAX));
+}
+
+std::string getProfileString(std::string_view section, std::string_view key,
+                             std::string_view defaultValue, int maxLength) {
+    std::optional<std::string> value = findEntry(section, key);
+    std::string text = value ? *value : std::string(defaultValue);
+    std::size_t limit = static_cast<std::size_t>(std::max(maxLength, 0));
+    if (text.size() > limit) {
+        text.resize(limit);
+    }
+    return text;
+}
+
+} // namespace platform

@@ -1,0 +1,37 @@
+// What a top-level window shows: its client surface, the menu-bar strip above it and the
+// overlays of open popup menus, composed for the backend.
+#pragma once
+
+#include "platform/Backend.h"
+#include "platform/Bitmap.h"
+
+#include <map>
+
+namespace platform {
+
+class TopLevelSurface : public NativeContent {
+public:
+    TopLevelSurface(Size clientSize, int menuBarHeight);
+
+    Bitmap& client() { return client_; }
+    Bitmap& strip() { return strip_; }
+    // Keeps what fits of the old picture; new parts are white.
+    void resizeClient(Size clientSize);
+    void setOverlay(int layer, Bitmap bitmap, Point contentPosition);
+
+    Size contentSize() const override;
+    int menuBarHeight() const override { return menuBarHeight_; }
+    void compose(Bitmap& target) const override;
+
+private:
+    struct Overlay {
+        Bitmap bitmap;
+        Point position;
+    };
+    int menuBarHeight_;
+    Bitmap client_;
+    Bitmap strip_;
+    std::map<int, Overlay> overlays_;
+};
+
+} // namespace platform
