@@ -1,0 +1,63 @@
+// One line of a merovantile-script script, parsed: the command and its arguments.
+#pragma once
+
+#include "game/Deal.h"
+#include "platform/Geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mero {
+
+enum class ScriptCommandKind {
+    Click,
+    Press,
+    Release,
+    Move,
+    RightPress,
+    RightRelease,
+    Key,
+    Command,
+    SysCommand,
+    Wait,
+    Answer,
+    Type,
+    Stock,
+    StockRandom,
+    Minimize,
+    Restore,
+    MoveWindow,
+    Dump,
+    Snapshot,
+    SnapshotHint,
+    SnapshotDialog,
+    Exit,
+};
+
+struct ScriptCommand {
+    ScriptCommandKind kind = ScriptCommandKind::Dump;
+    platform::Point point;          // mouse commands, movewindow
+    std::int64_t number = 0;        // command and syscommand id, wait milliseconds
+    std::string text;               // key name, answer target, typed text, snapshot file
+    std::int64_t answerAfterMs = 0; // answer ... after MS
+    StockOrder stock{};             // card codes, bottom to top
+};
+
+struct ParsedScriptLine {
+    enum class Status { Empty, Command, Error };
+    Status status = Status::Empty; // Empty: a blank line or a # comment
+    ScriptCommand command;
+    std::string error; // what is wrong with the line
+};
+
+// Parses one line (without its line break; a trailing carriage return is ignored).
+ParsedScriptLine parseScriptLine(std::string_view line);
+
+// Whether the command may run while a modal window waits for its answer: it answers the
+// window or only looks at the program, so the window's nested loop is not disturbed.
+bool runsInsideModal(ScriptCommandKind kind);
+
+} // namespace mero
