@@ -149,12 +149,7 @@ bool Dialog::hasControl(int id) const {
 }
 
 void Dialog::setItemText(int id, std::string text) {
-    Window& target = control(id);
-    if (auto* label = dynamic_cast<StaticControl*>(&target)) {
-        label->setText(std::move(text));
-    } else {
-        target.setText(std::move(text));
-    }
+    control(id).setText(std::move(text));
 }
 
 std::string Dialog::itemText(int id) const {

@@ -1,6 +1,7 @@
 // Push buttons: the classic 3-D look, pressing, and the command on release.
 #include "platform/PushButton.h"
 
+#include "platform/Application.h"
 #include "platform/ClassicPainter.h"
 #include "platform/ControlClasses.h"
 
@@ -28,7 +29,9 @@ bool PushButton::showsAsDefault() const {
 
 void PushButton::click() {
     if (parent() && isEnabled()) {
-        parent()->onCommand(id(), BN_CLICKED, this);
+        Application::current().sendMessage(
+            *parent(), WM_COMMAND, static_cast<std::uintptr_t>(makeLParam(id(), BN_CLICKED)),
+            static_cast<std::intptr_t>(handle()));
     }
 }
 

@@ -1,10 +1,8 @@
 // Static text and icon controls.
 #include "platform/StaticControl.h"
 
-#include "platform/Application.h"
 #include "platform/ClassicPainter.h"
 #include "platform/ControlClasses.h"
-#include "platform/EventLog.h"
 #include "platform/IconDecoder.h"
 #include "platform/TextFormat.h"
 
@@ -15,17 +13,6 @@ StaticControl::StaticControl(Window* parent, int id, std::string text, const Rec
     : Window(parent, WindowAttributes{"STATIC", std::move(text), style | WS_CHILD, place.left,
                                       place.top, place.width(), place.height(), id}) {
     registerControlClasses();
-}
-
-void StaticControl::setText(std::string text) {
-    if (text == this->text()) {
-        return;
-    }
-    Application* application = Application::currentOrNull();
-    if (application && parent() && parent() == application->mainWindow()) {
-        logEvent("status " + std::to_string(id()) + " " + quoted(text));
-    }
-    Window::setText(std::move(text));
 }
 
 void StaticControl::onPaint(DeviceContext& dc, const Rect&) {

@@ -11,10 +11,6 @@ public:
     // place: the control's rectangle in the parent's client coordinates.
     StaticControl(Window* parent, int id, std::string text, const Rect& place, StyleBits style);
 
-    // Changes and redraws the text; a change of a text of the main window's own controls (the
-    // status line) is logged as `status ID "TEXT"`.
-    void setText(std::string text);
-
     void onPaint(DeviceContext& dc, const Rect& update) override;
     bool onEraseBackground(DeviceContext&, const Rect&) override { return true; }
 };

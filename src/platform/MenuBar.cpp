@@ -1,0 +1,466 @@
+// The menu bar's state, drawing and input.
+#include "platform/MenuBar.h"
+
+#include "platform/Application.h"
+#include "platform/ClassicPainter.h"
+#include "platform/EventLog.h"
+#include "platform/ProgramScript.h"
+#include "platform/SystemMenu.h"
+#include "platform/Window.h"
+
+#include <cctype>
+#include <stdexcept>
+
+namespace platform {
+
+MenuBar::MenuBar(Window& window, Menu menu) : window_(window), menu_(std::move(menu)) {}
+
+Rect MenuBar::titleRect(int index) const {
+    const auto rects =
+        classic::menuBarItemRects(Font::system(), menu_.items(), window_.menuBarHeight());
+    if (index < 0 || index >= static_cast<int>(rects.size())) {
+        return Rect{};
+    }
+    return rects[index];
+}
+
+Rect MenuBar::popupItemRect(int level, int index) const {
+    if (level < 0 || level >= static_cast<int>(popups_.size())) {
+        return Rect{};
+    }
+    const OpenPopup& popup = popups_[level];
+    const auto rects = classic::popupItemRects(Font::system(), *popup.items);
+    if (index < 0 || index >= static_cast<int>(rects.size())) {
+        return Rect{};
+    }
+    Rect place = rects[index];
+    offsetRect(place, popup.position.x, popup.position.y);
+    return place;
+}
+
+void MenuBar::paintBar(Bitmap& strip) {
+    if (strip.isEmpty()) {
+        return;
+    }
+    DeviceContext dc(strip);
+    classic::drawMenuBar(dc, strip.bounds(), menu_.items(), mode_ == Mode::Idle ? -1 : title_);
+}
+
+void MenuBar::refresh() {
+    if (!window_.isCreated()) {
+        return;
+    }
+    Bitmap& strip = window_.menuBarStrip();
+    paintBar(strip);
+    window_.presentContent(strip.bounds());
+    int layer = 1;
+    for (const OpenPopup& popup : popups_) {
+        Bitmap picture(popup.size.cx, popup.size.cy, classic::MenuFace);
+        DeviceContext dc(picture);
+        classic::drawPopupMenu(dc, *popup.items, popup.selected);
+        window_.setOverlay(layer++, std::move(picture), popup.position);
+    }
+    for (; layer <= shownLayers_; ++layer) {
+        window_.setOverlay(layer, Bitmap(), Point{});
+    }
+    shownLayers_ = static_cast<int>(popups_.size());
+}
+
+namespace {
+
+int firstSelectable(const std::vector<MenuItem>& items, int from, int step) {
+    const int count = static_cast<int>(items.size());
+    for (int tries = 0, i = from; tries < count; ++tries) {
+        i = ((i % count) + count) % count;
+        if (!items[i].separator) {
+            return i;
+        }
+        i += step;
+    }
+    return -1;
+}
+
+// Keeps a popup inside the window's content, as far as it fits.
+Point clampToContent(Point at, Size size, Size content) {
+    if (at.x + size.cx > content.cx) {
+        at.x = std::max(0, content.cx - size.cx);
+    }
+    if (at.y + size.cy > content.cy) {
+        at.y = std::max(0, content.cy - size.cy);
+    }
+    return at;
+}
+
+Size contentSize(Window& window) {
+    const Rect client = window.clientRect();
+    return Size{client.width(), client.height() + window.menuBarHeight()};
+}
+
+} // namespace
+
+void MenuBar::openTitle(int index, bool selectFirst) {
+    popups_.clear();
+    title_ = index;
+    mode_ = Mode::Open;
+    const MenuItem& title = menu_.items()[index];
+    if (title.isPopup && !title.grayed && !title.children.empty()) {
+        OpenPopup popup;
+        popup.items = &title.children;
+        popup.size = classic::popupMenuSize(Font::system(), title.children);
+        const Rect place = titleRect(index);
+        popup.position = clampToContent(Point{place.left, window_.menuBarHeight()}, popup.size,
+                                        contentSize(window_));
+        popup.selected = selectFirst ? firstSelectable(title.children, 0, 1) : -1;
+        popups_.push_back(popup);
+    }
+    refresh();
+}
+
+void MenuBar::openSystemMenu() {
+    popups_.clear();
+    title_ = -1;
+    mode_ = Mode::Open;
+    const Menu& system = shownSystemMenu(window_);
+    OpenPopup popup;
+    popup.items = &system.items();
+    popup.size = classic::popupMenuSize(Font::system(), system.items());
+    popup.position = Point{0, 0};
+    popup.selected = firstSelectable(system.items(), 0, 1);
+    popup.system = true;
+    popups_.push_back(popup);
+    refresh();
+}
+
+void MenuBar::openSubmenu(bool selectFirst) {
+    OpenPopup& parent = popups_.back();
+    if (parent.selected < 0) {
+        return;
+    }
+    const MenuItem& item = (*parent.items)[parent.selected];
+    if (!item.isPopup || item.grayed || item.children.empty()) {
+        return;
+    }
+    const Rect from = popupItemRect(static_cast<int>(popups_.size()) - 1, parent.selected);
+    OpenPopup popup;
+    popup.items = &item.children;
+    popup.size = classic::popupMenuSize(Font::system(), item.children);
+    popup.position =
+        clampToContent(Point{from.right - 4, from.top - 1}, popup.size, contentSize(window_));
+    popup.selected = selectFirst ? firstSelectable(item.children, 0, 1) : -1;
+    popup.system = parent.system;
+    popups_.push_back(popup);
+    refresh();
+}
+
+void MenuBar::closeFrom(int level) {
+    if (level < static_cast<int>(popups_.size())) {
+        popups_.resize(level);
+    }
+}
+
+void MenuBar::cancel() {
+    if (mode_ == Mode::Idle && popups_.empty()) {
+        return;
+    }
+    popups_.clear();
+    mode_ = Mode::Idle;
+    title_ = -1;
+    buttonDown_ = false;
+    altAlone_ = false;
+    refresh();
+}
+
+void MenuBar::choose(int level, int index) {
+    const OpenPopup& popup = popups_[level];
+    const MenuItem& item = (*popup.items)[index];
+    if (item.separator || item.grayed) {
+        return; // a greyed item does nothing at all
+    }
+    if (item.isPopup) {
+        closeFrom(level + 1);
+        popups_[level].selected = index;
+        openSubmenu(true);
+        return;
+    }
+    const bool system = popup.system;
+    const int id = item.id;
+    cancel();
+    Application& application = Application::current();
+    if (system) {
+        application.postMessage(window_, WM_SYSCOMMAND, static_cast<std::uintptr_t>(id));
+    } else {
+        application.postMessage(window_, WM_COMMAND,
+                                static_cast<std::uintptr_t>(makeLParam(id, 0)));
+    }
+}
+
+int MenuBar::titleAt(Point p) const {
+    if (p.y < 0 || p.y >= window_.menuBarHeight()) {
+        return -1;
+    }
+    for (int i = 0; i < static_cast<int>(menu_.items().size()); ++i) {
+        if (titleRect(i).contains(p)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::pair<int, int> MenuBar::itemAt(Point p) const {
+    for (int level = static_cast<int>(popups_.size()) - 1; level >= 0; --level) {
+        const OpenPopup& popup = popups_[level];
+        const Rect frame{popup.position.x, popup.position.y,
+                         popup.position.x + popup.size.cx - classic::PopupShadow,
+                         popup.position.y + popup.size.cy - classic::PopupShadow};
+        if (!frame.contains(p)) {
+            continue;
+        }
+        for (int i = 0; i < static_cast<int>(popup.items->size()); ++i) {
+            if (popupItemRect(level, i).contains(p)) {
+                return {level, i};
+            }
+        }
+        return {level, -1};
+    }
+    return {-1, -1};
+}
+
+void MenuBar::mouseEvent(MouseAction action, Point p) {
+    const int title = titleAt(p);
+    const auto [level, index] = itemAt(p);
+    switch (action) {
+    case MouseAction::LeftDown:
+        if (title >= 0) {
+            if (mode_ == Mode::Open && title == title_ && !popups_.empty()) {
+                cancel(); // a click on the open title closes it
+                return;
+            }
+            buttonDown_ = true;
+            openTitle(title, false);
+        } else if (level >= 0) {
+            buttonDown_ = true;
+            closeFrom(level + 1);
+            popups_[level].selected = index;
+            refresh();
+        } else if (isTracking()) {
+            cancel();
+        }
+        return;
+    case MouseAction::Move:
+        if (mode_ != Mode::Open) {
+            return;
+        }
+        if (title >= 0 && title != title_ && (buttonDown_ || !popups_.empty())) {
+            openTitle(title, false);
+        } else if (level >= 0 && index >= 0) {
+            if (popups_[level].selected != index || level + 1 < openPopupCount()) {
+                closeFrom(level + 1);
+                popups_[level].selected = index;
+                openSubmenu(false);
+                refresh();
+            }
+        } else if (level < 0 && !popups_.empty() && popups_.back().selected >= 0) {
+            popups_.back().selected = -1;
+            refresh();
+        }
+        return;
+    case MouseAction::LeftUp: {
+        const bool wasDown = buttonDown_;
+        buttonDown_ = false;
+        if (level >= 0 && index >= 0) {
+            choose(level, index);
+        } else if (title >= 0 || level >= 0) {
+            // Released on a title or a popup's frame: the menu stays open for clicking.
+        } else if (wasDown && isTracking()) {
+            cancel();
+        }
+        return;
+    }
+    case MouseAction::RightDown:
+    case MouseAction::RightUp:
+        if (isTracking() && title < 0 && level < 0) {
+            cancel();
+        }
+        return;
+    }
+}
+
+void MenuBar::moveSelection(int step) {
+    OpenPopup& popup = popups_.back();
+    const int start = popup.selected < 0 ? (step > 0 ? 0 : -1) : popup.selected + step;
+    popup.selected = firstSelectable(*popup.items, start, step);
+    refresh();
+}
+
+void MenuBar::moveTitle(int step) {
+    const int count = static_cast<int>(menu_.items().size());
+    if (count == 0) {
+        return;
+    }
+    const int next = ((title_ < 0 ? 0 : title_ + step) % count + count) % count;
+    if (mode_ == Mode::Open) {
+        openTitle(next, true);
+    } else {
+        title_ = next;
+        refresh();
+    }
+}
+
+bool MenuBar::chooseByMnemonic(char letter) {
+    const char wanted = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (!popups_.empty()) {
+        const OpenPopup& popup = popups_.back();
+        for (int i = 0; i < static_cast<int>(popup.items->size()); ++i) {
+            if ((*popup.items)[i].mnemonic() == wanted) {
+                choose(static_cast<int>(popups_.size()) - 1, i);
+                return true;
+            }
+        }
+        return false;
+    }
+    for (int i = 0; i < static_cast<int>(menu_.items().size()); ++i) {
+        if (menu_.items()[i].mnemonic() == wanted) {
+            openTitle(i, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MenuBar::handleKeyWhileTracking(int key, Modifiers) {
+    const bool open = !popups_.empty();
+    const bool inSubmenu = popups_.size() > 1;
+    switch (key) {
+    case VK_ESCAPE:
+        if (inSubmenu) {
+            closeFrom(static_cast<int>(popups_.size()) - 1);
+            refresh();
+        } else if (open && !popups_.front().system) {
+            popups_.clear();
+            mode_ = Mode::BarSelected;
+            refresh();
+        } else {
+            cancel();
+        }
+        return true;
+    case VK_LEFT:
+        if (inSubmenu) {
+            closeFrom(static_cast<int>(popups_.size()) - 1);
+            refresh();
+        } else if (title_ >= 0) {
+            moveTitle(-1);
+        }
+        return true;
+    case VK_RIGHT: {
+        if (open) {
+            const OpenPopup& top = popups_.back();
+            if (top.selected >= 0 && (*top.items)[top.selected].isPopup) {
+                openSubmenu(true);
+                return true;
+            }
+        }
+        if (title_ >= 0) {
+            moveTitle(1);
+        }
+        return true;
+    }
+    case VK_DOWN:
+    case VK_UP:
+        if (open) {
+            moveSelection(key == VK_DOWN ? 1 : -1);
+        } else if (title_ >= 0) {
+            openTitle(title_, true);
+            if (key == VK_UP && !popups_.empty()) {
+                popups_.back().selected = firstSelectable(*popups_.back().items, -1, -1);
+                refresh();
+            }
+        }
+        return true;
+    case VK_RETURN:
+        if (open && popups_.back().selected >= 0) {
+            choose(static_cast<int>(popups_.size()) - 1, popups_.back().selected);
+        } else if (!open && title_ >= 0) {
+            openTitle(title_, true);
+        }
+        return true;
+    case VK_MENU:
+    case VK_F10:
+        cancel();
+        return true;
+    default:
+        if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) {
+            chooseByMnemonic(static_cast<char>(key));
+        }
+        return true; // while a menu is selected, no key reaches the window
+    }
+}
+
+bool MenuBar::keyEvent(int key, Modifiers modifiers, bool down) {
+    if (key == VK_MENU) {
+        if (down) {
+            altAlone_ = true;
+            return isTracking();
+        }
+        // Alt pressed and released alone selects the bar, or leaves it.
+        if (altAlone_) {
+            altAlone_ = false;
+            if (isTracking()) {
+                cancel();
+            } else if (!menu_.items().empty()) {
+                mode_ = Mode::BarSelected;
+                title_ = 0;
+                refresh();
+            }
+            return true;
+        }
+        return isTracking();
+    }
+    if (!down) {
+        return isTracking();
+    }
+    altAlone_ = false;
+    if (isTracking()) {
+        return handleKeyWhileTracking(key, modifiers);
+    }
+    if (key == VK_F10 && !modifiers.alt) {
+        if (menu_.items().empty()) {
+            return false;
+        }
+        mode_ = Mode::BarSelected;
+        title_ = 0;
+        refresh();
+        return true;
+    }
+    if (modifiers.alt && key == VK_SPACE) {
+        openSystemMenu();
+        return true;
+    }
+    if (modifiers.alt && ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) {
+        return chooseByMnemonic(static_cast<char>(key));
+    }
+    return false;
+}
+
+MenuBar& windowMenuBar(Window& window) {
+    auto* bar = dynamic_cast<MenuBar*>(window.topLevel().menuTracker());
+    if (!bar) {
+        throw std::runtime_error("window \"" + window.text() + "\" has no menu bar");
+    }
+    return *bar;
+}
+
+Menu& windowMenu(Window& window) {
+    return windowMenuBar(window).menu();
+}
+
+void installMenuBar() {
+    setMenuBarFactory([](Window& window, const std::string& menuName) {
+        auto bar = std::make_unique<MenuBar>(window, Menu(findMenuTemplate(menuName)));
+        bar->menu().setStateListener([](int id, MenuItemState state) {
+            logEvent("menu " + std::to_string(id) + " " + std::string(menuItemStateName(state)));
+        });
+        return std::unique_ptr<MenuTracker>(std::move(bar));
+    });
+}
+
+} // namespace platform
