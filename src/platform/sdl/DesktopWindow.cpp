@@ -1,0 +1,157 @@
+// The desktop window of one top-level window.
+#include "platform/sdl/DesktopWindow.h"
+
+#include "platform/sdl/SurfaceBlit.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace platform::sdl {
+
+namespace {
+
+Uint32 windowFlags(const NativeWindowInfo& info) {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (info.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    if (!info.caption) {
+        flags |= SDL_WINDOW_BORDERLESS;
+    }
+    // A popup that is not a dialog (the hint window) is a tool window of its owner: no
+    // taskbar entry of its own.
+    if (info.popup && !info.dialogFrame && info.owner != 0) {
+        flags |= SDL_WINDOW_UTILITY;
+    }
+    return flags;
+}
+
+Point topLeft(const Rect& rect) {
+    return {rect.left, rect.top};
+}
+
+} // namespace
+
+DesktopWindow::DesktopWindow(NativeWindowId id, const NativeWindowInfo& info,
+                             const ScreenMapping& mapping)
+    : id_(id), info_(info), mapping_(mapping) {
+    placedAt_ = mapping_.toDesktop(topLeft(info.content));
+    placedSize_ = mapping_.toDesktop(Size{info.content.width(), info.content.height()});
+    window_.reset(SDL_CreateWindow(info.title.c_str(), placedAt_.x, placedAt_.y,
+                                   std::max(placedSize_.cx, 1), std::max(placedSize_.cy, 1),
+                                   windowFlags(info)));
+    if (!window_) {
+        throw std::runtime_error("cannot make the window \"" + info.title +
+                                 "\": " + SDL_GetError());
+    }
+}
+
+void DesktopWindow::setTitle(const std::string& title) {
+    info_.title = title;
+    SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
+void DesktopWindow::place(const Rect& outer, const Rect& content) {
+    const bool sized =
+        content.width() != info_.content.width() || content.height() != info_.content.height();
+    info_.outer = outer;
+    info_.content = content;
+    if (state_ == ShowState::Maximized || state_ == ShowState::Minimized) {
+        // The desktop owns the place of a maximised or iconic window; ours is the one it
+        // goes back to, which the desktop keeps itself.
+        surfaceStale_ = surfaceStale_ || sized;
+        return;
+    }
+    placedAt_ = mapping_.toDesktop(topLeft(content));
+    SDL_SetWindowPosition(window_.get(), placedAt_.x, placedAt_.y);
+    if (sized) {
+        placedSize_ = mapping_.toDesktop(Size{content.width(), content.height()});
+        SDL_SetWindowSize(window_.get(), std::max(placedSize_.cx, 1), std::max(placedSize_.cy, 1));
+        surfaceStale_ = true;
+    }
+}
+
+void DesktopWindow::show(ShowState state) {
+    SDL_Window* window = window_.get();
+    switch (state) {
+    case ShowState::Hidden:
+        SDL_HideWindow(window);
+        break;
+    case ShowState::Normal:
+        if (state_ == ShowState::Minimized || state_ == ShowState::Maximized) {
+            SDL_RestoreWindow(window);
+        }
+        SDL_ShowWindow(window);
+        break;
+    case ShowState::Minimized:
+        SDL_ShowWindow(window);
+        SDL_MinimizeWindow(window);
+        break;
+    case ShowState::Maximized:
+        SDL_ShowWindow(window);
+        SDL_MaximizeWindow(window);
+        break;
+    }
+    state_ = state;
+}
+
+SDL_Surface* DesktopWindow::surface() {
+    return SDL_GetWindowSurface(window_.get());
+}
+
+void DesktopWindow::present(const Rect& changed) {
+    if (info_.source == nullptr) {
+        return;
+    }
+    SDL_Surface* target = surface();
+    if (target == nullptr) {
+        return;
+    }
+    const Size size = info_.source->contentSize();
+    if (composed_.size() != size) {
+        composed_ = Bitmap(size.cx, size.cy, colors::White);
+        surfaceStale_ = true;
+    }
+    info_.source->compose(composed_);
+    if (surfaceStale_) {
+        // A new surface holds nothing yet: whatever the content does not cover is white.
+        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 255, 255, 255));
+        blitScaled(composed_, composed_.bounds(), mapping_.scale, *target);
+        SDL_UpdateWindowSurface(window_.get());
+        surfaceStale_ = false;
+        return;
+    }
+    const SDL_Rect written = blitScaled(composed_, changed, mapping_.scale, *target);
+    if (written.w > 0 && written.h > 0) {
+        SDL_UpdateWindowSurfaceRects(window_.get(), &written, 1);
+    }
+}
+
+void DesktopWindow::redrawAll() {
+    if (surfaceStale_) {
+        present(Rect{0, 0, composed_.width(), composed_.height()});
+        return;
+    }
+    SDL_UpdateWindowSurface(window_.get());
+}
+
+std::optional<Point> DesktopWindow::outerPositionIfMovedByUser(Point desktopContentPosition) {
+    if (desktopContentPosition == placedAt_) {
+        return std::nullopt;
+    }
+    placedAt_ = desktopContentPosition;
+    const Point content = mapping_.toLayer(desktopContentPosition);
+    return Point{content.x - (info_.content.left - info_.outer.left),
+                 content.y - (info_.content.top - info_.outer.top)};
+}
+
+std::optional<Size> DesktopWindow::contentSizeIfResizedByUser(Size desktopSize) {
+    if (desktopSize == placedSize_) {
+        return std::nullopt;
+    }
+    placedSize_ = desktopSize;
+    surfaceStale_ = true;
+    return mapping_.toLayer(desktopSize);
+}
+
+} // namespace platform::sdl

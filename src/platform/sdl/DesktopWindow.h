@@ -1,0 +1,55 @@
+// One desktop window showing one top-level window of the layer: its content composed from
+// the layer's NativeContent, scaled, and presented rectangle by rectangle.
+#pragma once
+
+#include "platform/Backend.h"
+#include "platform/sdl/DisplayScale.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform::sdl {
+
+class DesktopWindow {
+public:
+    // Makes the desktop window, hidden, at the place and size info asks for.
+    DesktopWindow(NativeWindowId id, const NativeWindowInfo& info, const ScreenMapping& mapping);
+
+    NativeWindowId id() const { return id_; }
+    const NativeWindowInfo& info() const { return info_; }
+    SDL_Window* sdlWindow() const { return window_.get(); }
+    Uint32 sdlId() const { return SDL_GetWindowID(window_.get()); }
+    ShowState showState() const { return state_; }
+
+    void setTitle(const std::string& title);
+    void setIcon(SDL_Surface& icon) { SDL_SetWindowIcon(window_.get(), &icon); }
+    void place(const Rect& outer, const Rect& content);
+    void show(ShowState state);
+    // The desktop changed the state itself (the user minimised, restored or maximised).
+    void noteState(ShowState state) { state_ = state; }
+
+    // Reads `changed` (content units) again from the layer and puts it on the screen.
+    void present(const Rect& changed);
+    // The desktop asks for the window to be drawn again (uncovered, or its surface remade).
+    void redrawAll();
+    // Forget the desktop surface: its size changed, the next present redraws everything.
+    void surfaceResized() { surfaceStale_ = true; }
+
+    // Where the desktop says the window is, as layer events would say it; nothing when it
+    // is where we put it ourselves (so our own moves do not come back as the user's).
+    std::optional<Point> outerPositionIfMovedByUser(Point desktopContentPosition);
+    std::optional<Size> contentSizeIfResizedByUser(Size desktopSize);
+
+private:
+    SDL_Surface* surface();
+
+    NativeWindowId id_;
+    NativeWindowInfo info_;
+    ScreenMapping mapping_;
+    SdlWindowPtr window_;
+    Bitmap composed_;
+    ShowState state_ = ShowState::Hidden;
+    bool surfaceStale_ = true;
+    Point placedAt_;  // desktop position of the content we asked for last
+    Size placedSize_; // desktop size we asked for last
+};
+
+} // namespace platform::sdl

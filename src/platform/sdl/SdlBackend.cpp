@@ -1,0 +1,237 @@
+// The desktop backend's windows and services; its event translation is in SdlEvents.cpp.
+#include "platform/sdl/SdlBackend.h"
+
+#include "platform/IconDecoder.h"
+#include "platform/Window.h"
+#include "platform/sdl/IconSurface.h"
+
+#include <SDL_syswm.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+#include <string_view>
+#include <unistd.h>
+
+namespace platform::sdl {
+
+class SdlBackend::SdlSession {
+public:
+    SdlSession() {
+        // Drawing goes to the window surface in memory; the accelerated path would load a
+        // software GL stack of many megabytes and threads to show the same pixels.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Termination signals are ours (SignalWatch), so the records are saved on the way out.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+        // A click on an inactive window is also a click on what it shows, as on the old desktop.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+        }
+    }
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+};
+
+SdlBackend::SdlBackend()
+    : session_(std::make_unique<SdlSession>()), start_(std::chrono::steady_clock::now()) {
+    SDL_Rect bounds{0, 0, 640, 480};
+    SDL_GetDisplayBounds(0, &bounds);
+    SDL_Rect usable = bounds;
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const int scale =
+        parseScaleOverride(std::getenv("MERO_SCALE")).value_or(chooseScale({usable.w, usable.h}));
+    mapping_ = ScreenMapping{{bounds.x, bounds.y}, scale};
+    displaySize_ = {bounds.w, bounds.h};
+    const char* bench = std::getenv("MERO_BENCH");
+    benchTiming_ = bench != nullptr && std::string_view(bench) == "1";
+}
+
+SdlBackend::~SdlBackend() {
+    // Windows go before the session that made them.
+    windows_.clear();
+    cursors_.clear();
+    icon_.reset();
+}
+
+Size SdlBackend::screenSize() const {
+    return mapping_.toLayer(displaySize_);
+}
+
+std::int64_t SdlBackend::nowMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start_)
+        .count();
+}
+
+LocalDateTime SdlBackend::localDateTime() const {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return {local.tm_year + 1900,
+            local.tm_mon + 1,
+            local.tm_mday,
+            local.tm_hour,
+            local.tm_min,
+            local.tm_sec,
+            static_cast<int>(now.tv_nsec / 1'000'000)};
+}
+
+std::string SdlBackend::moduleFileName() const {
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
+        throw std::runtime_error("cannot read the program's own path from /proc/self/exe");
+    }
+    path.resize(static_cast<std::size_t>(length));
+    return path;
+}
+
+DesktopWindow* SdlBackend::find(NativeWindowId id) {
+    const auto found = windows_.find(id);
+    return found == windows_.end() ? nullptr : found->second.get();
+}
+
+DesktopWindow* SdlBackend::findBySdlId(Uint32 sdlId) {
+    for (auto& [id, window] : windows_) {
+        if (window->sdlId() == sdlId) {
+            return window.get();
+        }
+    }
+    return nullptr;
+}
+
+void SdlBackend::createWindow(NativeWindowId id, const NativeWindowInfo& info) {
+    auto window = std::make_unique<DesktopWindow>(id, info, mapping_);
+    if (!icon_) {
+        icon_ = makeIconSurface(loadIcon("MERO"), 1);
+    }
+    window->setIcon(*icon_);
+    if (displayFd_ < 0) {
+        SDL_SysWMinfo system;
+        SDL_VERSION(&system.version);
+        if (SDL_GetWindowWMInfo(window->sdlWindow(), &system) &&
+            system.subsystem == SDL_SYSWM_X11) {
+            displayFd_ = ConnectionNumber(system.info.x11.display);
+        }
+    }
+    windows_[id] = std::move(window);
+}
+
+void SdlBackend::destroyWindow(NativeWindowId id) {
+    std::erase(modalStack_, id);
+    if (capture_ == id) {
+        setCapture(0);
+    }
+    windows_.erase(id);
+}
+
+void SdlBackend::moveWindow(NativeWindowId id, const Rect& outer, const Rect& content) {
+    if (DesktopWindow* window = find(id)) {
+        window->place(outer, content);
+    }
+}
+
+void SdlBackend::showWindow(NativeWindowId id, ShowState state) {
+    if (DesktopWindow* window = find(id)) {
+        window->show(state);
+    }
+}
+
+void SdlBackend::setTitle(NativeWindowId id, const std::string& title) {
+    if (DesktopWindow* window = find(id)) {
+        window->setTitle(title);
+    }
+}
+
+void SdlBackend::present(NativeWindowId id, const Rect& changed) {
+    if (DesktopWindow* window = find(id)) {
+        window->present(changed);
+        noteFirstPresent(*window, changed);
+    }
+}
+
+void SdlBackend::noteFirstPresent(DesktopWindow& window, const Rect& changed) {
+    if (!benchTiming_ || firstPresentSeen_ || window.info().popup ||
+        window.info().source == nullptr) {
+        return;
+    }
+    const Size content = window.info().source->contentSize();
+    const int menuBar = window.info().source->menuBarHeight();
+    if (changed.left > 0 || changed.top > menuBar || changed.right < content.cx ||
+        changed.bottom < content.cy) {
+        return;
+    }
+    firstPresentSeen_ = true;
+    printBenchTime("first-present");
+}
+
+void SdlBackend::printBenchTime(const char* what) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    std::fprintf(stderr, "%s %lld\n", what,
+                 static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+    std::fflush(stderr);
+}
+
+void SdlBackend::activate(NativeWindowId id) {
+    if (DesktopWindow* window = find(id)) {
+        SDL_RaiseWindow(window->sdlWindow());
+    }
+}
+
+void SdlBackend::setCursor(const Cursor& cursor) {
+    auto& made = cursors_[cursor.name()];
+    if (!made) {
+        made = makeCursor(cursor, mapping_.scale);
+    }
+    if (made) {
+        SDL_SetCursor(made.get());
+    }
+}
+
+void SdlBackend::setCapture(NativeWindowId id) {
+    capture_ = id;
+    SDL_CaptureMouse(id != 0 ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlBackend::beep(int) {
+    beeper_.beep(nowMs());
+}
+
+void SdlBackend::modalLoopStarted(Window& modal) {
+    const NativeWindowId id = modal.handle();
+    modalStack_.push_back(id);
+    DesktopWindow* window = find(id);
+    if (window == nullptr) {
+        return;
+    }
+    if (DesktopWindow* owner = find(window->info().owner)) {
+        SDL_SetWindowModalFor(window->sdlWindow(), owner->sdlWindow());
+    }
+    SDL_RaiseWindow(window->sdlWindow());
+}
+
+void SdlBackend::modalLoopEnded(Window& modal) {
+    const auto found = std::find(modalStack_.rbegin(), modalStack_.rend(), modal.handle());
+    if (found != modalStack_.rend()) {
+        modalStack_.erase(std::next(found).base());
+    }
+}
+
+void SdlBackend::raiseModalOver(DesktopWindow& clicked) {
+    if (modalStack_.empty() || modalStack_.back() == clicked.id()) {
+        return;
+    }
+    if (DesktopWindow* modal = find(modalStack_.back())) {
+        SDL_RaiseWindow(modal->sdlWindow());
+    }
+}
+
+} // namespace platform::sdl

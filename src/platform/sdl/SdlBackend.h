@@ -1,0 +1,87 @@
+// The desktop backend: one SDL2 window per top-level window, the desktop's mouse and keyboard,
+// its cursors, a beep through the sound device, and termination signals read as a quit.
+#pragma once
+
+#include "platform/Backend.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/DisplayScale.h"
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SignalWatch.h"
+#include "platform/sdl/ToneBeeper.h"
+
+#include <chrono>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::sdl {
+
+class SdlBackend : public Backend {
+public:
+    // Opens the display; throws std::runtime_error saying why when there is none. The scale
+    // follows the display's size unless MERO_SCALE (1 ... 8) is set. With MERO_BENCH=1, for
+    // the benchmark, standard error gets "first-present T" at the first present of a whole
+    // client area and "first-idle T" when the program first waits after it (T: microseconds
+    // since the epoch).
+    SdlBackend();
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    int scale() const { return mapping_.scale; }
+
+    Size screenSize() const override;
+    std::int64_t nowMs() const override;
+    LocalDateTime localDateTime() const override;
+    std::string moduleFileName() const override;
+    void createWindow(NativeWindowId id, const NativeWindowInfo& info) override;
+    void destroyWindow(NativeWindowId id) override;
+    void moveWindow(NativeWindowId id, const Rect& outer, const Rect& content) override;
+    void showWindow(NativeWindowId id, ShowState state) override;
+    void setTitle(NativeWindowId id, const std::string& title) override;
+    void present(NativeWindowId id, const Rect& changed) override;
+    void activate(NativeWindowId id) override;
+    void setCursor(const Cursor& cursor) override;
+    void setCapture(NativeWindowId id) override;
+    void beep(int type) override;
+    std::optional<InputEvent> waitEvent(std::optional<std::int64_t> deadlineMs) override;
+    std::optional<InputEvent> pollEvent() override;
+    void modalLoopStarted(Window& modal) override;
+    void modalLoopEnded(Window& modal) override;
+    void logEvent(const std::string&) override {}
+
+private:
+    class SdlSession; // SDL_Init / SDL_Quit
+    DesktopWindow* find(NativeWindowId id);
+    DesktopWindow* findBySdlId(Uint32 sdlId);
+    void translate(const SDL_Event& event);
+    void translateWindowEvent(const SDL_WindowEvent& event);
+    void translateMouseButton(const SDL_MouseButtonEvent& event, InputType type);
+    void translateMouseMotion(const SDL_MouseMotionEvent& event);
+    Point contentPointFor(DesktopWindow& window, Point windowPixel, Uint32 fromSdlWindow);
+    void raiseModalOver(DesktopWindow& clicked);
+    void waitForActivity(int timeoutMs);
+    void noteFirstPresent(DesktopWindow& window, const Rect& changed);
+    static void printBenchTime(const char* what);
+
+    std::unique_ptr<SdlSession> session_;
+    ScreenMapping mapping_;
+    Size displaySize_;
+    std::chrono::steady_clock::time_point start_;
+    std::map<NativeWindowId, std::unique_ptr<DesktopWindow>> windows_;
+    std::vector<NativeWindowId> modalStack_;
+    std::deque<InputEvent> pending_;
+    SignalWatch signals_;
+    ToneBeeper beeper_;
+    SdlSurfacePtr icon_;
+    std::map<std::string, SdlCursorPtr> cursors_;
+    NativeWindowId capture_ = 0;
+    int displayFd_ = -1; // the X connection, polled with the signal pipe
+    bool benchTiming_ = false;
+    bool firstPresentSeen_ = false;
+    bool firstIdleSeen_ = false;
+};
+
+} // namespace platform::sdl

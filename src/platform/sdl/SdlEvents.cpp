@@ -1,0 +1,221 @@
+// The desktop backend's input: SDL events turned into the layer's input events, and the wait
+// for the next one on the display connection and the signal pipe together.
+#include "platform/sdl/KeyMap.h"
+#include "platform/sdl/SdlBackend.h"
+
+#include <algorithm>
+#include <climits>
+#include <poll.h>
+
+namespace platform::sdl {
+
+namespace {
+
+InputEvent eventFor(InputType type, NativeWindowId window) {
+    InputEvent event;
+    event.type = type;
+    event.window = window;
+    return event;
+}
+
+} // namespace
+
+std::optional<InputEvent> SdlBackend::pollEvent() {
+    if (pending_.empty() && signals_.takeSignal()) {
+        pending_.push_back(eventFor(InputType::Quit, 0));
+    }
+    beeper_.closeWhenDone(nowMs());
+    SDL_Event event;
+    while (pending_.empty() && SDL_PollEvent(&event)) {
+        translate(event);
+    }
+    if (pending_.empty()) {
+        return std::nullopt;
+    }
+    InputEvent next = std::move(pending_.front());
+    pending_.pop_front();
+    return next;
+}
+
+std::optional<InputEvent> SdlBackend::waitEvent(std::optional<std::int64_t> deadlineMs) {
+    for (;;) {
+        if (auto event = pollEvent()) {
+            return event;
+        }
+        const std::int64_t now = nowMs();
+        if (deadlineMs && now >= *deadlineMs) {
+            return std::nullopt;
+        }
+        if (benchTiming_ && firstPresentSeen_ && !firstIdleSeen_) {
+            firstIdleSeen_ = true;
+            printBenchTime("first-idle");
+        }
+        std::optional<std::int64_t> wakeAt = deadlineMs;
+        if (const auto audioCheck = beeper_.nextCheckMs()) {
+            wakeAt = wakeAt ? std::min(*wakeAt, *audioCheck) : *audioCheck;
+        }
+        const int timeout =
+            wakeAt ? static_cast<int>(std::clamp<std::int64_t>(*wakeAt - now, 0, INT_MAX)) : -1;
+        waitForActivity(timeout);
+    }
+}
+
+void SdlBackend::waitForActivity(int timeoutMs) {
+    if (displayFd_ >= 0) {
+        // Everything SDL had read is handled (pollEvent pumped the connection dry), so the
+        // connection's socket and the signal pipe are all there is to wait for.
+        pollfd watched[2] = {{displayFd_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+        poll(watched, 2, timeoutMs);
+        return;
+    }
+    // Another video driver: wait in slices so that a signal is seen soon.
+    constexpr int SliceMs = 100;
+    SDL_WaitEventTimeout(nullptr, timeoutMs < 0 ? SliceMs : std::min(timeoutMs, SliceMs));
+}
+
+void SdlBackend::translate(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+        translateWindowEvent(event.window);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        translateMouseButton(event.button, InputType::MouseDown);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        translateMouseButton(event.button, InputType::MouseUp);
+        break;
+    case SDL_MOUSEMOTION:
+        translateMouseMotion(event.motion);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        DesktopWindow* window = findBySdlId(event.key.windowID);
+        const int virtualKey = virtualKeyFromSdl(event.key.keysym.sym);
+        if (window == nullptr || virtualKey == 0) {
+            break;
+        }
+        InputEvent key = eventFor(event.type == SDL_KEYDOWN ? InputType::KeyDown : InputType::KeyUp,
+                                  window->id());
+        key.virtualKey = virtualKey;
+        key.modifiers = modifiersFromSdl(event.key.keysym.mod);
+        pending_.push_back(std::move(key));
+        break;
+    }
+    case SDL_TEXTINPUT: {
+        DesktopWindow* window = findBySdlId(event.text.windowID);
+        // With Alt or Control held a key is a command (a menu's mnemonic), never typing.
+        if (window == nullptr || (SDL_GetModState() & (KMOD_ALT | KMOD_CTRL)) != 0) {
+            break;
+        }
+        InputEvent text = eventFor(InputType::Text, window->id());
+        text.text = event.text.text;
+        pending_.push_back(std::move(text));
+        break;
+    }
+    default:
+        // SDL_QUIT included: the desktop's close arrives per window, signals through the pipe.
+        break;
+    }
+}
+
+void SdlBackend::translateWindowEvent(const SDL_WindowEvent& event) {
+    DesktopWindow* window = findBySdlId(event.windowID);
+    if (window == nullptr) {
+        return;
+    }
+    const NativeWindowId id = window->id();
+    const ShowState before = window->showState();
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        pending_.push_back(eventFor(InputType::CloseRequest, id));
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        window->noteState(ShowState::Minimized);
+        if (before != ShowState::Minimized) {
+            pending_.push_back(eventFor(InputType::Minimize, id));
+        }
+        break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        window->noteState(ShowState::Maximized);
+        if (before != ShowState::Maximized) {
+            pending_.push_back(eventFor(InputType::Maximize, id));
+        }
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+        window->noteState(ShowState::Normal);
+        if (before == ShowState::Minimized || before == ShowState::Maximized) {
+            pending_.push_back(eventFor(InputType::Restore, id));
+        }
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+        if (const auto outer = window->outerPositionIfMovedByUser({event.data1, event.data2})) {
+            InputEvent moved = eventFor(InputType::Moved, id);
+            moved.position = *outer;
+            pending_.push_back(std::move(moved));
+        }
+        break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        if (const auto size = window->contentSizeIfResizedByUser({event.data1, event.data2})) {
+            InputEvent resized = eventFor(InputType::Resized, id);
+            resized.size = *size;
+            pending_.push_back(std::move(resized));
+        }
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        window->redrawAll();
+        break;
+    default:
+        break;
+    }
+}
+
+Point SdlBackend::contentPointFor(DesktopWindow& window, Point windowPixel, Uint32 fromSdlWindow) {
+    if (fromSdlWindow != window.sdlId()) {
+        // A captured move reported by another of our windows: go through the desktop.
+        int globalX = 0;
+        int globalY = 0;
+        SDL_GetGlobalMouseState(&globalX, &globalY);
+        int windowX = 0;
+        int windowY = 0;
+        SDL_GetWindowPosition(window.sdlWindow(), &windowX, &windowY);
+        windowPixel = {globalX - windowX, globalY - windowY};
+    }
+    return mapping_.windowToContent(windowPixel);
+}
+
+void SdlBackend::translateMouseButton(const SDL_MouseButtonEvent& event, InputType type) {
+    MouseButton button = MouseButton::None;
+    if (event.button == SDL_BUTTON_LEFT) {
+        button = MouseButton::Left;
+    } else if (event.button == SDL_BUTTON_RIGHT) {
+        button = MouseButton::Right;
+    } else {
+        return;
+    }
+    DesktopWindow* under = findBySdlId(event.windowID);
+    DesktopWindow* target = capture_ != 0 ? find(capture_) : under;
+    if (target == nullptr) {
+        return;
+    }
+    if (type == InputType::MouseDown && under != nullptr) {
+        raiseModalOver(*under);
+    }
+    InputEvent mouse = eventFor(type, target->id());
+    mouse.button = button;
+    mouse.position = contentPointFor(*target, {event.x, event.y}, event.windowID);
+    mouse.modifiers = modifiersFromSdl(static_cast<Uint16>(SDL_GetModState()));
+    pending_.push_back(std::move(mouse));
+}
+
+void SdlBackend::translateMouseMotion(const SDL_MouseMotionEvent& event) {
+    DesktopWindow* target = capture_ != 0 ? find(capture_) : findBySdlId(event.windowID);
+    if (target == nullptr) {
+        return;
+    }
+    InputEvent mouse = eventFor(InputType::MouseMove, target->id());
+    mouse.position = contentPointFor(*target, {event.x, event.y}, event.windowID);
+    mouse.modifiers = modifiersFromSdl(static_cast<Uint16>(SDL_GetModState()));
+    pending_.push_back(std::move(mouse));
+}
+
+} // namespace platform::sdl

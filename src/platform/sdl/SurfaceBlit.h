@@ -1,0 +1,14 @@
+// Copying part of a composed picture into a desktop surface, enlarged by a whole factor.
+#pragma once
+
+#include "platform/Bitmap.h"
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+// Copies `area` of `picture` (content units) to `surface` at area * scale, each pixel made a
+// scale x scale block, clipped to both. Returns the surface rectangle written (empty: none).
+SDL_Rect blitScaled(const Bitmap& picture, const Rect& area, int scale, SDL_Surface& surface);
+
+} // namespace platform::sdl

@@ -1,0 +1,100 @@
+// The beep tone and the audio device's short life.
+#include "platform/sdl/ToneBeeper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform::sdl {
+
+namespace {
+// Time the device gets to play out its last buffer after the queue has run dry.
+constexpr std::int64_t DrainMarginMs = 150;
+} // namespace
+
+std::vector<std::int16_t> makeTone(int sampleRate, int milliseconds, int frequency,
+                                   std::int16_t amplitude) {
+    const int count = sampleRate * milliseconds / 1000;
+    const int ramp = std::max(1, std::min(count / 2, sampleRate / 200)); // 5 ms
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(std::max(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        const double envelope = std::min(
+            {1.0, static_cast<double>(i) / ramp, static_cast<double>(count - 1 - i) / ramp});
+        const double phase = 2.0 * std::numbers::pi * frequency * i / sampleRate;
+        samples[static_cast<std::size_t>(i)] =
+            static_cast<std::int16_t>(std::lround(amplitude * envelope * std::sin(phase)));
+    }
+    return samples;
+}
+
+ToneBeeper::~ToneBeeper() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);
+    }
+    if (subsystemStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+}
+
+bool ToneBeeper::open() {
+    if (device_ != 0) {
+        return true;
+    }
+    if (unavailable_) {
+        return false;
+    }
+    if (!subsystemStarted_) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            unavailable_ = true;
+            return false;
+        }
+        subsystemStarted_ = true;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = BeepSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 512;
+    // No callback: the tone is queued, and SDL converts to whatever the device takes.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
+        unavailable_ = true;
+        return false;
+    }
+    return true;
+}
+
+void ToneBeeper::beep(std::int64_t nowMs) {
+    if (!open()) {
+        return;
+    }
+    static const std::vector<std::int16_t> tone =
+        makeTone(BeepSampleRate, BeepMilliseconds, BeepFrequency, BeepAmplitude);
+    SDL_QueueAudio(device_, tone.data(), static_cast<Uint32>(tone.size() * sizeof(tone[0])));
+    SDL_PauseAudioDevice(device_, 0);
+    const std::int64_t queuedMs =
+        static_cast<std::int64_t>(SDL_GetQueuedAudioSize(device_)) * 1000 /
+        (BeepSampleRate * static_cast<std::int64_t>(sizeof(std::int16_t)));
+    doneAtMs_ = std::max(doneAtMs_, nowMs + queuedMs + DrainMarginMs);
+}
+
+std::optional<std::int64_t> ToneBeeper::nextCheckMs() const {
+    if (device_ == 0) {
+        return std::nullopt;
+    }
+    return doneAtMs_;
+}
+
+void ToneBeeper::closeWhenDone(std::int64_t nowMs) {
+    if (device_ == 0 || nowMs < doneAtMs_) {
+        return;
+    }
+    if (SDL_GetQueuedAudioSize(device_) > 0) {
+        doneAtMs_ = nowMs + DrainMarginMs;
+        return;
+    }
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+}
+
+} // namespace platform::sdl

@@ -1,0 +1,46 @@
+// MessageBeep on the desktop: a short, quiet tone. The audio device is opened on the first
+// beep only and closed again once the tone has played, so a silent game keeps no audio thread.
+#pragma once
+
+#include <SDL.h>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform::sdl {
+
+inline constexpr int BeepSampleRate = 22050;
+inline constexpr int BeepMilliseconds = 60;
+inline constexpr int BeepFrequency = 800;
+inline constexpr std::int16_t BeepAmplitude = 2500; // about -22 dB of full scale
+
+// A sine tone of `milliseconds` at `frequency`, mono 16-bit, with short ramps at both ends so
+// that it starts and stops without a click.
+std::vector<std::int16_t> makeTone(int sampleRate, int milliseconds, int frequency,
+                                   std::int16_t amplitude);
+
+class ToneBeeper {
+public:
+    ToneBeeper() = default;
+    ~ToneBeeper();
+    ToneBeeper(const ToneBeeper&) = delete;
+    ToneBeeper& operator=(const ToneBeeper&) = delete;
+
+    // Plays the tone at nowMs; silently nothing without an audio device.
+    void beep(std::int64_t nowMs);
+    // When the device should be looked at again to close it, while one is open.
+    std::optional<std::int64_t> nextCheckMs() const;
+    // Closes the device once the tone has played.
+    void closeWhenDone(std::int64_t nowMs);
+    bool isOpen() const { return device_ != 0; }
+
+private:
+    bool open();
+
+    SDL_AudioDeviceID device_ = 0;
+    bool unavailable_ = false;
+    bool subsystemStarted_ = false;
+    std::int64_t doneAtMs_ = 0;
+};
+
+} // namespace platform::sdl
