@@ -453,9 +453,12 @@ Menu& windowMenu(Window& window) {
     return windowMenuBar(window).menu();
 }
 
-void installMenuBar() {
-    setMenuBarFactory([](Window& window, const std::string& menuName) {
-        auto bar = std::make_unique<MenuBar>(window, Menu(findMenuTemplate(menuName)));
+void installMenuBar(MenuTemplateFinder find) {
+    if (!find) {
+        find = [](std::string_view name) -> const MenuTemplate& { return findMenuTemplate(name); };
+    }
+    setMenuBarFactory([find](Window& window, const std::string& menuName) {
+        auto bar = std::make_unique<MenuBar>(window, Menu(find(menuName)));
         bar->menu().setStateListener([](int id, MenuItemState state) {
             logEvent("menu " + std::to_string(id) + " " + std::string(menuItemStateName(state)));
         });

@@ -7,6 +7,8 @@
 #include "platform/Menu.h"
 #include "platform/MenuTracker.h"
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -76,6 +78,8 @@ MenuBar& windowMenuBar(Window& window);
 
 // Makes windows whose class names a menu get a MenuBar from the program's resource script;
 // changes of check marks and greying by the program are logged as `menu ID STATE`.
-void installMenuBar();
+// Tests may hand in their own way of finding a menu template by name.
+using MenuTemplateFinder = std::function<const MenuTemplate&(std::string_view name)>;
+void installMenuBar(MenuTemplateFinder find = nullptr);
 
 } // namespace platform
