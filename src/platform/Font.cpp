@@ -71,6 +71,10 @@ const Glyph& Font::glyphFor(char32_t c) const {
     return found != file_->glyphs.end() ? found->second : file_->glyphs.at(ReplacementCharacter);
 }
 
+bool Font::hasGlyph(char32_t c) const {
+    return c != ReplacementCharacter && file_->glyphs.count(c) != 0;
+}
+
 int Font::advance(char32_t c) const {
     return glyphFor(c).advance + (bold_ ? 1 : 0);
 }

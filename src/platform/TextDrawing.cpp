@@ -54,7 +54,8 @@ void DeviceContext::drawTextLine(int x, int y, const TextLine& line, const Rect&
             }
         }
         if (c.underlined) {
-            for (int column = 0; column < advance - (font_.bold() ? 1 : 0); ++column)
+            // Under the letter, not its spacing column, so neighbours stay apart.
+            for (int column = 0; column < std::max(advance - 1, 1); ++column)
                 plot(left + column, y + underlineRow);
         }
     }
