@@ -143,6 +143,8 @@ public:
     void updateCardsStatus();
 
     // ---- Window life, menus and options ----
+    // Posts the set-up message once the platform window exists.
+    void onCreate() override;
     void onUserMessage(const platform::Message& message) override;
     void setUpAfterCreation();
     void onCommand(int id, int notification, platform::Window* control) override;
@@ -159,7 +161,9 @@ public:
     void toggleAutoReminders();
     // Flips the flag and sets the item's check mark to match.
     void toggleOption(bool& flag, int commandId);
+    // The help viewer at the help file's contents, and told to quit.
     void showHelp();
+    void quitHelp();
     void exitProgram();
     // About from the Help menu: the clock paused around it.
     void aboutCommand();

@@ -1,0 +1,114 @@
+// The game clock on timer 1, the won-game animation on timer 2, and the dispatch of ticks.
+#include "platform/Application.h"
+#include "platform/MessageBox.h"
+#include "records/NumberPicture.h"
+#include "window/TableWindow.h"
+#include "window/Timing.h"
+
+#include <limits>
+
+namespace mero {
+
+namespace {
+
+constexpr Card KingOfSpades = 13;
+
+platform::Application& app() {
+    return platform::Application::current();
+}
+
+} // namespace
+
+void TableWindow::onTimer(int id) {
+    switch (id) {
+    case ClockTimerId:
+        clockTick();
+        break;
+    case WinAnimationTimerId:
+        winAnimationStep();
+        break;
+    case FlashTimerId:
+        flashStep();
+        break;
+    default:
+        break;
+    }
+}
+
+void TableWindow::startClock() {
+    if (clockRunning) {
+        return;
+    }
+    if (!app().setTimer(*this, ClockTimerId, ClockPeriodMs)) {
+        reportNoTimer();
+        return;
+    }
+    clockRunning = true;
+}
+
+void TableWindow::stopClock() {
+    if (!clockRunning) {
+        return;
+    }
+    app().killTimer(*this, ClockTimerId);
+    clockRunning = false;
+}
+
+void TableWindow::reportNoTimer() {
+    platform::messageBox(this, "No more Windows Timers available!", "!ERROR!",
+                         platform::MB_ICONEXCLAMATION | platform::MB_OK);
+    exitProgram();
+}
+
+void TableWindow::clockTick() {
+    elapsed = elapsed == std::numeric_limits<std::int32_t>::max() ? 1 : elapsed + 1;
+    const std::string digits =
+        elapsed > 999 ? formatNumber(elapsed, ClockPicture) : std::to_string(elapsed);
+    if (timeStatus != nullptr) {
+        timeStatus->setText("Time: " + digits);
+    }
+    if (elapsed >= nextBackChange) {
+        changeBack();
+    }
+}
+
+void TableWindow::startWinAnimation() {
+    winTick = 1;
+    winFrame = 1;
+    // A missing timer only costs the animation: the win is announced all the same.
+    app().setTimer(*this, WinAnimationTimerId, WinAnimationPeriodMs);
+}
+
+void TableWindow::winAnimationStep() {
+    Pile* king = &table.foundation(1);
+    for (int f = 1; f <= FoundationCount; ++f) {
+        if (topSlot(table.foundation(f)).card == KingOfSpades) {
+            king = &table.foundation(f);
+            break;
+        }
+    }
+    switch (winFrame) {
+    case 2:
+    case 4:
+        drawNamedImage("13a", king->x, king->y);
+        break;
+    case 3:
+        drawNamedImage("13b", king->x, king->y);
+        break;
+    default:
+        drawCardImage(KingOfSpades, king->x, king->y);
+        break;
+    }
+    if (++winFrame > WinAnimationCycle) {
+        winFrame = 1;
+    }
+    if (++winTick > WinAnimationFrames) {
+        app().killTimer(*this, WinAnimationTimerId);
+    }
+}
+
+void TableWindow::stopWinAnimation() {
+    app().killTimer(*this, WinAnimationTimerId);
+}
+
+} // namespace mero

@@ -1,0 +1,177 @@
+// The menu commands of the table window with their guards, the option toggles, help, exit
+// and the about box.
+#include "platform/Application.h"
+#include "platform/SystemMetrics.h"
+#include "platform/WindowClass.h"
+#include "records/RecordPrompt.h"
+#include "records/RecordsDialog.h"
+#include "window/CommandIds.h"
+#include "window/TableWindow.h"
+
+#if __has_include("about/AboutBox.h")
+#include "about/AboutBox.h"
+#define MERO_HAVE_ABOUT_BOX 1
+#endif
+
+namespace mero {
+
+void TableWindow::onCommand(int id, int, platform::Window*) {
+    switch (id) {
+    case command::NewGame:
+        if (!refusedDuringDrag()) {
+            newGame();
+        }
+        break;
+    case command::Records:
+        showRecordsDialog();
+        break;
+    case command::Exit:
+        exitProgram();
+        break;
+    case command::Undo:
+        if (!refusedDuringDrag()) {
+            undo();
+        }
+        break;
+    case command::GreenBackground:
+        toggleGreenBackground();
+        break;
+    case command::Easy:
+    case command::Intermediate:
+    case command::Hard:
+        if (!refusedDuringDrag()) {
+            chooseDifficulty(static_cast<std::uint8_t>(id - command::Easy));
+        }
+        break;
+    case command::StartMaximized:
+        toggleStartMaximized();
+        break;
+    case command::DragCards:
+        if (!drag.dragging && !drag.flyingBack && !reminders.flashing) {
+            toggleDragCards();
+        }
+        break;
+    case command::ChangingDeck:
+        toggleChangingDeck();
+        break;
+    case command::HandCursor:
+        toggleHandCursor();
+        break;
+    case command::SuggestMove:
+        stopFlashing();
+        suggestMoves();
+        break;
+    case command::AutoReminders:
+        if (!drag.dragging && !drag.flyingBack) {
+            toggleAutoReminders();
+        }
+        break;
+    case command::ShowHintWindow:
+        showHintWindowCommand();
+        break;
+    case command::RestoreHintWindow:
+        restoreHintWindowCommand();
+        break;
+    case command::Help:
+        showHelp();
+        break;
+    case command::About:
+        aboutCommand();
+        break;
+    default:
+        break;
+    }
+}
+
+bool TableWindow::refusedDuringDrag() {
+    if (!drag.dragging && !drag.flyingBack) {
+        return false;
+    }
+    platform::messageBeep(0);
+    return true;
+}
+
+void TableWindow::toggleOption(bool& flag, int commandId) {
+    flag = !flag;
+    checkMenuItem(commandId, flag);
+}
+
+void TableWindow::toggleGreenBackground() {
+    toggleOption(settings().greenBackground, command::GreenBackground);
+    background = settings().greenBackground ? GreenTableColor
+                                            : platform::sysColor(platform::SysColor::Window);
+    platform::setClassBackground(TableWindowClassName, platform::solidBrush(background));
+    invalidate(std::nullopt, true);
+}
+
+void TableWindow::toggleDragCards() {
+    if (settings().dragCards) {
+        settings().dragCards = false;
+        checkMenuItem(command::DragCards, false);
+        return;
+    }
+    // Highlights stop being drawn, so the one on screen must go first.
+    if (table.selection != NothingSelected) {
+        clearSelection(true);
+    }
+    settings().dragCards = true;
+    checkMenuItem(command::DragCards, true);
+}
+
+void TableWindow::toggleChangingDeck() {
+    toggleOption(settings().changingDeck, command::ChangingDeck);
+    changeBack();
+}
+
+void TableWindow::toggleStartMaximized() {
+    toggleOption(settings().startMaximized, command::StartMaximized);
+}
+
+void TableWindow::toggleHandCursor() {
+    toggleOption(settings().handCursor, command::HandCursor);
+}
+
+void TableWindow::toggleAutoReminders() {
+    stopFlashing();
+    toggleOption(settings().autoReminders, command::AutoReminders);
+}
+
+void TableWindow::exitProgram() {
+    platform::Application::current().closeMainWindow();
+}
+
+void TableWindow::showRecordsDialog() {
+    const bool clockWasRunning = clockRunning;
+    if (clockWasRunning) {
+        stopClock();
+    }
+    stopFlashing();
+    runRecordsDialog(*this, records_);
+    if (clockWasRunning) {
+        startClock();
+    }
+}
+
+void TableWindow::askRecordHolder(std::int32_t seconds) {
+    ::mero::askRecordHolder(*this, currentLevelStats(records_), seconds);
+}
+
+void TableWindow::aboutCommand() {
+    const bool clockWasRunning = clockRunning;
+    if (clockWasRunning) {
+        stopClock();
+    }
+    stopFlashing();
+    showAboutBox();
+    if (clockWasRunning) {
+        startClock();
+    }
+}
+
+void TableWindow::showAboutBox() {
+#ifdef MERO_HAVE_ABOUT_BOX
+    ::mero::showAboutBox(*this);
+#endif
+}
+
+} // namespace mero

@@ -1,0 +1,89 @@
+// Rebuilding the table after it was uncovered or invalidated, and dealing a pending game.
+#include "pointer/HitTest.h"
+#include "window/NoticeText.h"
+#include "window/TableWindow.h"
+
+namespace mero {
+
+namespace {
+
+bool meets(const platform::Rect& pileRect, const platform::Rect& update) {
+    platform::Rect common;
+    return platform::intersectRect(common, pileRect, update);
+}
+
+// The pile's origin down to the bottom of its top slot.
+platform::Rect pileRect(const Pile& pile) {
+    return {pile.x, pile.y, pile.x + CardWidth, topSlot(pile).y + CardHeight};
+}
+
+} // namespace
+
+void TableWindow::onPaint(platform::DeviceContext&, const platform::Rect& update) {
+    paintTable(update);
+}
+
+void TableWindow::paintTable(const platform::Rect& update) {
+    if (table.dealPending) {
+        table.dealPending = false;
+        table.gameOver = false;
+        dealGame();
+    }
+    bool highlightNeeded = false;
+
+    const Pile& stock = table.stock;
+    if (meets({stock.x, stock.y, stock.x + CardWidth, stock.y + CardHeight}, update)) {
+        if (stock.count >= 1) {
+            drawNamedImage(backName, topSlot(stock).x, topSlot(stock).y);
+        } else {
+            drawSlot(stock.slots[0]);
+        }
+    }
+
+    Pile& upturned = table.upturned;
+    if (meets({upturned.x, upturned.y, upturned.x + CardWidth, upturned.y + CardHeight}, update)) {
+        drawSlot(topSlot(upturned));
+        if (table.selection == UpturnedSelected) {
+            highlightNeeded = true;
+        }
+    }
+
+    for (int w = 1; w <= wastePileCount(); ++w) {
+        Pile& waste = table.wastePile(w);
+        if (!meets(pileRect(waste), update)) {
+            continue;
+        }
+        for (int slot = 0; slot <= waste.count; ++slot) {
+            drawSlot(waste.slots[slot]);
+        }
+        if (table.selection == WasteTopSelected && table.selectedPile == &waste) {
+            highlightNeeded = true;
+        }
+    }
+
+    for (int f = 1; f <= FoundationCount; ++f) {
+        const Pile& foundation = table.foundation(f);
+        if (meets(pileRect(foundation), update)) {
+            drawSlot(topSlot(foundation));
+        }
+    }
+
+    if (table.selection != NothingSelected && highlightNeeded && !settings().dragCards) {
+        invertCard(topSlot(*table.selectedPile));
+    }
+    updateCardsStatus();
+    if (noticeStatus != nullptr) {
+        noticeStatus->setText(NoticeText);
+    }
+    if (table.gameOver) {
+        drawGameOver();
+    }
+}
+
+void TableWindow::updateCardsStatus() {
+    if (cardsStatus != nullptr) {
+        cardsStatus->setText("Cards: " + std::to_string(table.stock.count));
+    }
+}
+
+} // namespace mero

@@ -1,0 +1,76 @@
+// The state lines the script driver prints for `dump`.
+#include "window/TableWindow.h"
+
+#include <sstream>
+
+namespace mero {
+
+namespace {
+
+std::string pileLine(const std::string& name, const Pile& pile) {
+    std::string line = "pile " + name + " " + std::to_string(pile.count) + ":";
+    for (int slot = 1; slot <= pile.count; ++slot) {
+        line += " " + std::to_string(pile.slots[slot].card);
+    }
+    return line;
+}
+
+std::string flag(bool value) {
+    return value ? "1" : "0";
+}
+
+} // namespace
+
+std::vector<std::string> TableWindow::dumpState() const {
+    std::vector<std::string> lines;
+    lines.push_back(pileLine("stock", table.stock));
+    lines.push_back(pileLine("upturned", table.upturned));
+    for (int w = 1; w <= MaxWastePiles; ++w) {
+        lines.push_back(pileLine("waste" + std::to_string(w), table.wastePile(w)));
+    }
+    for (int f = 1; f <= FoundationCount; ++f) {
+        lines.push_back(pileLine("foundation" + std::to_string(f), table.foundation(f)));
+    }
+
+    std::string selected = "none";
+    if (table.selection != NothingSelected && table.selectedPile != nullptr) {
+        if (table.selectedPile == &table.upturned) {
+            selected = "upturned";
+        }
+        for (int w = 1; w <= MaxWastePiles; ++w) {
+            if (table.selectedPile == &table.wastePile(w)) {
+                selected = "waste" + std::to_string(w);
+            }
+        }
+    }
+    lines.push_back("selection " + std::to_string(table.selection) + " " + selected);
+
+    std::ostringstream state;
+    state << "state gameOver=" << flag(table.gameOver) << " dealPending=" << flag(table.dealPending)
+          << " dragging=" << flag(drag.dragging) << " flyingBack=" << flag(drag.flyingBack)
+          << " flashing=" << flag(reminders.flashing) << " pairCount=" << int{reminders.pairCount}
+          << " reminderGiven=" << flag(reminderGiven) << " clockRunning=" << flag(clockRunning)
+          << " clockWanted=" << flag(clockWanted) << " elapsed=" << elapsed
+          << " backName=" << backName << " nextBackChange=" << nextBackChange
+          << " difficulty=" << int{settings().difficulty}
+          << " wastePileCount=" << int{settings().wastePileCount};
+    lines.push_back(state.str());
+
+    const Settings& options = settings();
+    std::ostringstream optionLine;
+    optionLine << "options changingDeck=" << flag(options.changingDeck)
+               << " greenBackground=" << flag(options.greenBackground)
+               << " startMaximized=" << flag(options.startMaximized)
+               << " handCursor=" << flag(options.handCursor)
+               << " hintWindowShown=" << flag(options.hintWindowShown)
+               << " dragCards=" << flag(options.dragCards)
+               << " autoReminders=" << flag(options.autoReminders);
+    lines.push_back(optionLine.str());
+
+    if (std::optional<std::string> hints = hintDumpLine()) {
+        lines.push_back(*hints);
+    }
+    return lines;
+}
+
+} // namespace mero

@@ -1,0 +1,238 @@
+// The table window's life: construction, the set-up it posts to itself, destruction, and
+// the window messages of minimising, moving, the system menu and the status colours.
+#include "window/TableWindow.h"
+
+#include "platform/Application.h"
+#include "platform/Clock.h"
+#include "platform/DeviceContext.h"
+#include "platform/Font.h"
+#include "platform/SystemMenu.h"
+#include "platform/SystemMetrics.h"
+#include "platform/WindowClass.h"
+#include "records/RecordsFileStorage.h"
+#include "window/CommandIds.h"
+#include "window/NoticeText.h"
+#include "window/Timing.h"
+
+namespace mero {
+
+namespace {
+
+std::uint32_t seedFromTimeOfDay() {
+    const platform::LocalDateTime now = platform::localDateTime();
+    return timeOfDaySeed(now.hour, now.minute, now.second, now.millisecond);
+}
+
+TextExtent extentOf(const platform::DeviceContext& context, std::string_view text) {
+    const platform::Size size = context.textExtent(text);
+    return {static_cast<std::int16_t>(size.cx), static_cast<std::int16_t>(size.cy)};
+}
+
+// What the layout needs from the display, measured in the system font as the status
+// controls draw it.
+LayoutMetrics displayMetrics() {
+    platform::Bitmap scratch(1, 1);
+    platform::DeviceContext information(scratch);
+    information.setFont(platform::Font::system());
+    LayoutMetrics metrics;
+    metrics.fontHeight = static_cast<std::int16_t>(information.textMetrics().tmHeight);
+    metrics.cardsText = extentOf(information, CardsFieldSample);
+    metrics.timeText = extentOf(information, TimeFieldSample);
+    metrics.noticeText = extentOf(information, NoticeText);
+    metrics.fullScreenHeight =
+        static_cast<std::int16_t>(platform::getSystemMetrics(platform::SystemMetric::CyFullScreen));
+    return metrics;
+}
+
+ScreenMetrics screenMetrics() {
+    using platform::getSystemMetrics;
+    using platform::SystemMetric;
+    ScreenMetrics screen;
+    screen.frameWidth = getSystemMetrics(SystemMetric::CxFrame);
+    screen.frameHeight = getSystemMetrics(SystemMetric::CyFrame);
+    screen.captionHeight = getSystemMetrics(SystemMetric::CySize);
+    screen.menuHeight = getSystemMetrics(SystemMetric::CyMenu);
+    screen.fullScreenWidth = getSystemMetrics(SystemMetric::CxFullScreen);
+    screen.fullScreenHeight = getSystemMetrics(SystemMetric::CyFullScreen);
+    return screen;
+}
+
+platform::Color tableColor(bool green) {
+    return green ? GreenTableColor : platform::sysColor(platform::SysColor::Window);
+}
+
+platform::Rect fieldRect(const TextField& field) {
+    return {field.x, field.y, field.x + field.width, field.y + field.height};
+}
+
+} // namespace
+
+TableWindow::TableWindow(TableWindowOptions options)
+    : platform::Window(nullptr), random_(seedFromTimeOfDay()) {
+    attributes().className = TableWindowClassName;
+    attributes().title = CaptionText;
+    attributes().style = platform::WS_OVERLAPPEDWINDOW;
+
+    backIndex = 1;
+    backName = "BACK1A";
+
+    computeLayout(layout_, displayMetrics());
+    const WindowPlacement placement = computeWindowPlacement(layout_, screenMetrics());
+    attributes().x = placement.useDefaultPosition ? platform::CW_USEDEFAULT : placement.x;
+    attributes().y = placement.y;
+    attributes().width = placement.width;
+    attributes().height = placement.height;
+
+    table.dealPending = true;
+    table.gameOver = false;
+    drag.dragging = false;
+    drag.flyingBack = false;
+
+    const std::string executable = options.executablePath.empty()
+                                       ? platform::Application::current().moduleFileName()
+                                       : options.executablePath;
+    paths_ = programPathsFrom(executable);
+    records_ = loadRecordsFile(paths_.dataFilePath);
+
+    background = tableColor(settings().greenBackground);
+    if (settings().startMaximized) {
+        platform::Application::current().setShowCommand(platform::ShowCommand::Maximized);
+    }
+    clockRunning = false;
+    clockWanted = false;
+
+    platform::WindowClass windowClass;
+    windowClass.name = TableWindowClassName;
+    windowClass.style = platform::CS_HREDRAW | platform::CS_VREDRAW;
+    windowClass.cursor = platform::ClassCursor::Arrow;
+    windowClass.iconName = "MERO";
+    windowClass.menuName = "MAINMENU";
+    windowClass.background = platform::solidBrush(background);
+    platform::registerClass(std::move(windowClass));
+
+    createStatusControls();
+    hintWindow.reset();
+    undoLog.reset();
+}
+
+void TableWindow::createStatusControls() {
+    constexpr platform::StyleBits style =
+        platform::WS_CHILD | platform::WS_VISIBLE | platform::WS_GROUP | platform::SS_LEFT;
+    auto make = [&](int id, std::string text, const TextField& field) {
+        statusControls_.push_back(std::make_unique<platform::StaticControl>(
+            this, id, std::move(text), fieldRect(field), style));
+        return statusControls_.back().get();
+    };
+    cardsStatus = make(CardsStatusId, "", layout_.cardsField);
+    timeStatus = make(TimeStatusId, "Time: 0", layout_.timeField);
+    noticeStatus = make(NoticeStatusId, NoticeText, layout_.noticeField);
+}
+
+TableWindow::~TableWindow() {
+    closeHintWindow();
+    if (platform::Application::currentOrNull() != nullptr && isCreated()) {
+        stopClock();
+        stopFlashing();
+        platform::Application::current().killTimer(*this, WinAnimationTimerId);
+    }
+    saveRecordsFile(records_, paths_.dataFilePath);
+    if (isCreated()) {
+        platform::systemMenu(*this, true);
+        systemMenu = nullptr;
+        clearUndo();
+        quitHelp();
+    }
+    undoLog.reset();
+}
+
+void TableWindow::onCreate() {
+    platform::Application::current().postMessage(*this, SetUpMessage);
+}
+
+void TableWindow::onUserMessage(const platform::Message& message) {
+    if (message.id == SetUpMessage) {
+        setUpAfterCreation();
+    } else if (message.id == FlyBackStepMessage) {
+        flyBackStep();
+    }
+}
+
+void TableWindow::setUpAfterCreation() {
+    setText(CaptionText);
+
+    systemMenu = platform::systemMenu(*this, false);
+    if (systemMenu != nullptr) {
+        systemMenu->appendSeparator();
+        systemMenu->appendItem("\tAbout...", command::About);
+    }
+
+    const Settings& options = settings();
+    const std::pair<bool, int> marks[] = {
+        {options.greenBackground, command::GreenBackground},
+        {options.changingDeck, command::ChangingDeck},
+        {options.startMaximized, command::StartMaximized},
+        {options.handCursor, command::HandCursor},
+        {options.autoReminders, command::AutoReminders},
+        {options.dragCards, command::DragCards},
+    };
+    for (const auto& [on, id] : marks) {
+        if (on) {
+            checkMenuItem(id, true);
+        }
+    }
+    if (options.hintWindowShown) {
+        checkMenuItem(command::ShowHintWindow, true);
+        openHintWindow(false);
+    }
+
+    reminders.pairCount = 0;
+    reminders.flashing = false;
+
+    applyDifficulty();
+}
+
+void TableWindow::onSize(platform::SizeType type, platform::Size) {
+    if (type == platform::SizeType::Minimized) {
+        if (clockWanted) {
+            stopClock();
+        }
+        setText(IconicCaptionText);
+        return;
+    }
+    if (clockWanted) {
+        startClock();
+    }
+    setText(CaptionText);
+    if (hintWindow) {
+        placeHintWindow();
+    }
+}
+
+void TableWindow::onMove(platform::Point) {
+    if (hintWindow) {
+        placeHintWindow();
+    }
+}
+
+bool TableWindow::onSysCommand(int id) {
+    if (id != command::About) {
+        return false;
+    }
+    // Unlike About from the Help menu, the clock goes on counting behind this one.
+    showAboutBox();
+    return true;
+}
+
+std::optional<platform::Brush> TableWindow::onCtlColorStatic(platform::DeviceContext& dc,
+                                                             platform::Window&) {
+    dc.setTextColor(platform::colors::Black);
+    dc.setBkColor(background);
+    dc.setBkMode(platform::BkMode::Transparent);
+    return platform::classBackground(TableWindowClassName);
+}
+
+std::unique_ptr<TableWindow> createTableWindow(TableWindowOptions options) {
+    return std::make_unique<TableWindow>(std::move(options));
+}
+
+} // namespace mero
