@@ -1,0 +1,74 @@
+// The beep's tone, and the audio device living only as long as a beep plays.
+#include "platform/sdl/ToneBeeper.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace platform::sdl {
+namespace {
+
+TEST(MakeTone, HasTheLengthPitchAndLoudnessAskedFor) {
+    const auto tone = makeTone(22050, 60, 800, 2500);
+    ASSERT_EQ(tone.size(), 1323u);
+    const auto [low, high] = std::minmax_element(tone.begin(), tone.end());
+    EXPECT_LE(*high, 2500);
+    EXPECT_GE(*low, -2500);
+    EXPECT_GT(*high, 2400);
+    int rising = 0;
+    for (std::size_t i = 1; i < tone.size(); ++i) {
+        rising += tone[i - 1] < 0 && tone[i] >= 0;
+    }
+    EXPECT_NEAR(rising, 48, 1); // 800 Hz for 60 ms
+}
+
+TEST(MakeTone, StartsAndEndsAtSilenceSoItDoesNotClick) {
+    const auto tone = makeTone(22050, 60, 800, 2500);
+    EXPECT_EQ(tone.front(), 0);
+    EXPECT_LT(std::abs(tone.back()), 100);
+    EXPECT_LT(std::abs(tone[10]), 2500 / 5);
+}
+
+TEST(ToneBeeper, OpensTheDeviceOnlyForABeepAndClosesItAfterTheTone) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ToneBeeper beeper;
+    EXPECT_FALSE(beeper.isOpen());
+    EXPECT_EQ(beeper.nextCheckMs(), std::nullopt);
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto elapsedMs = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now() - start)
+            .count();
+    };
+    beeper.beep(0);
+    ASSERT_TRUE(beeper.isOpen());
+    ASSERT_TRUE(beeper.nextCheckMs().has_value());
+    EXPECT_GE(*beeper.nextCheckMs(), BeepMilliseconds);
+    beeper.closeWhenDone(0);
+    EXPECT_TRUE(beeper.isOpen()) << "closed before the tone played";
+
+    while (beeper.isOpen() && elapsedMs() < 3000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        beeper.closeWhenDone(elapsedMs());
+    }
+    EXPECT_FALSE(beeper.isOpen());
+    EXPECT_EQ(beeper.nextCheckMs(), std::nullopt);
+
+    beeper.beep(elapsedMs()); // opens again for the next beep
+    EXPECT_TRUE(beeper.isOpen());
+}
+
+TEST(ToneBeeper, IsSilentWithoutAnAudioDevice) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    ToneBeeper beeper;
+    beeper.beep(0);
+    beeper.beep(10);
+    EXPECT_FALSE(beeper.isOpen());
+    EXPECT_EQ(beeper.nextCheckMs(), std::nullopt);
+}
+
+} // namespace
+} // namespace platform::sdl
