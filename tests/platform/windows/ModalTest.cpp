@@ -103,7 +103,12 @@ TEST_F(ModalTest, AnswerByControlIdOrByButtonTextWithoutAmpersand) {
 TEST_F(ModalTest, OwnerTakesNoInputWhileTheModalWindowIsOpen) {
     TestDialog dialog(main, "RECORDS");
     main->onTick = [&](int) {
-        harness.backend().inject({InputType::MouseDown, main->handle(), {20, 20}});
+        InputEvent press;
+        press.type = InputType::MouseDown;
+        press.button = MouseButton::Left;
+        press.window = main->handle();
+        press.position = {20, 20};
+        harness.backend().inject(press);
     };
     harness.application().setTimer(*main, 1, 100);
     harness.answer("OK", std::nullopt, 300);
