@@ -23,12 +23,13 @@ bool inOctagon(int x, int y, int halfWidthTimesTwo) {
     return dx <= halfWidthTimesTwo && dy <= halfWidthTimesTwo && dx + dy <= cut;
 }
 
-// 3 x 5 capital letters of "STOP", one bit per pixel, rows top to bottom.
-constexpr unsigned char StopLetters[4][5] = {
-    {0b111, 0b100, 0b111, 0b001, 0b111}, // S
-    {0b111, 0b010, 0b010, 0b010, 0b010}, // T
-    {0b111, 0b101, 0b101, 0b101, 0b111}, // O
-    {0b111, 0b101, 0b111, 0b100, 0b100}, // P
+// 4 x 7 capital letters of "STOP", one bit per pixel, rows top to bottom; drawn smeared one
+// pixel to the right, as a bold face is, so the strokes are two pixels wide.
+constexpr unsigned char StopLetters[4][7] = {
+    {0b0111, 0b1000, 0b1000, 0b0110, 0b0001, 0b0001, 0b1110}, // S
+    {0b1111, 0b0100, 0b0100, 0b0100, 0b0100, 0b0100, 0b0100}, // T
+    {0b0110, 0b1001, 0b1001, 0b1001, 0b1001, 0b1001, 0b0110}, // O
+    {0b1110, 0b1001, 0b1001, 0b1110, 0b1000, 0b1000, 0b1000}, // P
 };
 
 void drawExclamation(DeviceContext& dc, int left, int top) {
@@ -59,18 +60,18 @@ void drawStop(DeviceContext& dc, int left, int top) {
             dc.setPixel(left + x, top + y, c);
         }
     }
-    // "STOP" in white, each letter 3 x 5 cells of 2 x 2 pixels with a one-cell gap.
+    // "STOP" in white: letters 5 pixels wide with the smear, one pixel apart.
     const Brush white = solidBrush(colors::White);
-    const int scale = 2;
-    const int textLeft = left + (IconSize - (4 * 3 + 3) * scale) / 2;
-    const int textTop = top + (IconSize - 5 * scale) / 2;
+    const int pitch = 6;
+    const int textLeft = left + (IconSize - (4 * pitch - 1)) / 2;
+    const int textTop = top + (IconSize - 7) / 2;
     for (int letter = 0; letter < 4; ++letter) {
-        for (int row = 0; row < 5; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                if (StopLetters[letter][row] & (0b100 >> column)) {
-                    const int x = textLeft + (letter * 4 + column) * scale;
-                    const int y = textTop + row * scale;
-                    dc.fillRect(Rect{x, y, x + scale, y + scale}, white);
+        for (int row = 0; row < 7; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                if (StopLetters[letter][row] & (0b1000 >> column)) {
+                    const int x = textLeft + letter * pitch + column;
+                    const int y = textTop + row;
+                    dc.fillRect(Rect{x, y, x + 2, y + 1}, white);
                 }
             }
         }
