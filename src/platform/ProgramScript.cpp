@@ -10,7 +10,7 @@ namespace platform {
 
 const ResourceScript& programScript() {
     static const ResourceScript script = [] {
-        std::span<const std::uint8_t> bytes = findResource(ResourceKind::Script, "merovantile.rc");
+        std::span<const std::uint8_t> bytes = findResource(ResourceKind::Script, "merovantile");
         std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         try {
             return parseResourceScript(text);
