@@ -1,0 +1,180 @@
+// A fixture that runs the table window on the headless backend in a fresh program
+// directory, with a stock laid in a chosen order, and the helpers a player's session needs.
+#pragma once
+
+#include "game/Deal.h"
+#include "platform/ProgramScript.h"
+#include "platform/headless/Harness.h"
+#include "window/CommandIds.h"
+#include "window/TableWindow.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace mero::testing_support {
+
+// A fresh directory under the system's temporary folder, removed at the end.
+class TemporaryDirectory {
+public:
+    TemporaryDirectory() {
+        const auto base = std::filesystem::temp_directory_path();
+        for (int attempt = 0;; ++attempt) {
+            path_ = base / ("mero-table-" + std::to_string(::getpid()) + "-" +
+                            std::to_string(counter()++));
+            if (std::filesystem::create_directory(path_)) {
+                break;
+            }
+        }
+    }
+    ~TemporaryDirectory() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    static int& counter() {
+        static int value = 0;
+        return value;
+    }
+    std::filesystem::path path_;
+};
+
+// The stock order that turns the cards in `turnOrder` first (the first of them on top),
+// followed by every other stock card in code order.
+inline StockOrder stockTurning(const std::vector<Card>& turnOrder) {
+    std::vector<Card> turned = turnOrder;
+    for (int card = 5; card <= CardsInDeck; ++card) {
+        if (std::find(turned.begin(), turned.end(), card) == turned.end()) {
+            turned.push_back(static_cast<Card>(card));
+        }
+    }
+    StockOrder order{};
+    for (int i = 0; i < StockSize; ++i) {
+        order[StockSize - 1 - i] = turned[i];
+    }
+    return order;
+}
+
+// The cards in the order that, each turned and put straight onto a foundation, wins the
+// game; with it, `foundationFor` tells which foundation takes each of them.
+struct WinningSequence {
+    std::vector<Card> cards;
+    std::vector<int> foundations;
+};
+
+inline WinningSequence winningSequence() {
+    WinningSequence sequence;
+    std::array<int, 5> top = {0, 1, 2, 3, 4};
+    std::vector<bool> used(CardsInDeck + 1, false);
+    for (int round = 0; round < 12; ++round) {
+        for (int f = 1; f <= 4; ++f) {
+            int need = top[f] + f;
+            if (need > 13) {
+                need -= 13;
+            }
+            for (int block = 0; block < 4; ++block) {
+                const int card = block * 13 + need;
+                if (card > 4 && !used[card]) {
+                    used[card] = true;
+                    sequence.cards.push_back(static_cast<Card>(card));
+                    sequence.foundations.push_back(f);
+                    top[f] = need;
+                    break;
+                }
+            }
+        }
+    }
+    return sequence;
+}
+
+class TableHarness : public ::testing::Test {
+protected:
+    void SetUp() override { programDirectory_ = std::make_unique<TemporaryDirectory>(); }
+
+    void TearDown() override {
+        harness_.reset();
+        programDirectory_.reset();
+    }
+
+    // Starts the program; with a stock order, every deal lays the stock that way.
+    void start(std::optional<StockOrder> stock = std::nullopt, bool dragCards = false) {
+        platform::headless::HarnessOptions options;
+        options.programDirectory = programDirectory_->path().string();
+        harness_ = std::make_unique<platform::headless::Harness>(options);
+        const bool started = harness_->start(
+            [stock]() -> std::unique_ptr<platform::Window> {
+                auto window = createTableWindow();
+                window->setStockOrder(stock);
+                return window;
+            },
+            platform::findAccelerators("AccelKeys").entries);
+        ASSERT_TRUE(started);
+        if (window().settings().dragCards != dragCards) {
+            harness_->command(command::DragCards);
+        }
+        harness_->takeEvents();
+    }
+
+    // Ends the run as Exit does; the next start() reads the same program directory.
+    void exitProgram() {
+        harness_->command(command::Exit);
+        harness_.reset();
+    }
+
+    platform::headless::Harness& harness() { return *harness_; }
+    TableWindow& window() { return static_cast<TableWindow&>(*harness_->mainWindow()); }
+    Table& table() { return window().table; }
+    const std::filesystem::path& programDirectory() const { return programDirectory_->path(); }
+
+    static platform::Point centreOf(const CardSlot& slot) {
+        return {slot.x + CardWidth / 2, slot.y + CardHeight / 2};
+    }
+    platform::Point stockPoint() { return centreOf(topSlot(table().stock)); }
+    platform::Point upturnedPoint() { return centreOf(topSlot(table().upturned)); }
+    // Inside the landing place of a waste pile: 15 pixels below its top card.
+    platform::Point wastePoint(int w) {
+        const CardSlot& top = topSlot(table().wastePile(w));
+        return {top.x + CardWidth / 2, top.y + CardHeight + 5};
+    }
+    platform::Point foundationPoint(int f) { return centreOf(topSlot(table().foundation(f))); }
+
+    void click(platform::Point p) { harness_->click(p); }
+    void turnCard() { click(stockPoint()); }
+    // Turns a card and puts it on the foundation.
+    void turnOntoFoundation(int f) {
+        turnCard();
+        click(upturnedPoint());
+        click(foundationPoint(f));
+    }
+    void turnOntoWaste(int w) {
+        turnCard();
+        click(upturnedPoint());
+        click(wastePoint(w));
+    }
+
+    bool sawEvent(const std::vector<std::string>& events, const std::string& line) {
+        return std::find(events.begin(), events.end(), line) != events.end();
+    }
+
+    std::string eventLog() {
+        std::string all;
+        for (const std::string& line : harness_->events()) {
+            all += line + "\n";
+        }
+        return all;
+    }
+
+private:
+    std::unique_ptr<TemporaryDirectory> programDirectory_;
+    std::unique_ptr<platform::headless::Harness> harness_;
+};
+
+} // namespace mero::testing_support
