@@ -4,6 +4,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct ImageSpec {
     std::string name;
     int width, height, bits;
 };
+
+void PrintTo(const ImageSpec& spec, std::ostream* out) {
+    *out << spec.name;
+}
 
 std::vector<ImageSpec> bitmapTable() {
     std::vector<ImageSpec> table;
@@ -66,10 +71,18 @@ TEST_P(BitmapTable, HasItsSizeDepthAndColourTable) {
     }
 }
 
-TEST_P(BitmapTable, CardSizedImagesHaveTheirOnePixelFrame) {
+std::vector<ImageSpec> cardSizedTable() {
+    std::vector<ImageSpec> cardSized;
+    for (const auto& spec : bitmapTable())
+        if (spec.width == 62 && spec.height == 88)
+            cardSized.push_back(spec);
+    return cardSized;
+}
+
+class CardSizedTable : public ::testing::TestWithParam<ImageSpec> {};
+
+TEST_P(CardSizedTable, HasItsOnePixelFrame) {
     const ImageSpec& spec = GetParam();
-    if (spec.width != 62 || spec.height != 88)
-        GTEST_SKIP() << "not a card-sized image";
     const ImageFile image = bitmap(spec.name);
     // Red two-colour cards carry a red frame; the program blacks it with BORDER.
     const bool redTwoColour = image.bitsPerPixel == 1 && image.colours[0] == PureRed;
@@ -85,6 +98,8 @@ TEST_P(BitmapTable, CardSizedImagesHaveTheirOnePixelFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, BitmapTable, ::testing::ValuesIn(bitmapTable()),
+                         [](const auto& info) { return "Bitmap_" + info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Resources, CardSizedTable, ::testing::ValuesIn(cardSizedTable()),
                          [](const auto& info) { return "Bitmap_" + info.param.name; });
 
 TEST(CardFaces, TwoColourCardsUseTheirSuitsColourPair) {
@@ -175,6 +190,10 @@ struct PlainInside {
     Rgb inside;
 };
 
+void PrintTo(const PlainInside& plain, std::ostream* out) {
+    *out << plain.name;
+}
+
 class PlainImages : public ::testing::TestWithParam<PlainInside> {};
 
 TEST_P(PlainImages, AreOneColourInsideTheFrame) {
@@ -234,6 +253,10 @@ struct IconSpec {
     const char* file;
     int type, bits;
 };
+
+void PrintTo(const IconSpec& spec, std::ostream* out) {
+    *out << spec.file;
+}
 
 class IconTable : public ::testing::TestWithParam<IconSpec> {};
 

@@ -9,6 +9,7 @@
 #include "resources/ImageFile.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,10 @@ struct PageRow {
     const char* leadOn; // button 2, or nullptr
     const char* close;  // button 1
 };
+
+void PrintTo(const PageRow& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class AboutPages : public ::testing::TestWithParam<PageRow> {};
 
