@@ -1,0 +1,12 @@
+// An italic copy of a device context's current font, for the logo's "Member".
+#pragma once
+
+#include "platform/DeviceContext.h"
+#include "platform/Font.h"
+
+namespace mero {
+
+// Same face, height, weight and character set as the current font, italic.
+platform::Font makeItalicFont(const platform::DeviceContext& dc);
+
+} // namespace mero
