@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/Deal.h"
+#include "platform/MenuBar.h"
 #include "platform/ProgramScript.h"
 #include "platform/headless/Harness.h"
 #include "window/CommandIds.h"
@@ -109,6 +110,7 @@ protected:
         platform::headless::HarnessOptions options;
         options.programDirectory = programDirectory_->path().string();
         harness_ = std::make_unique<platform::headless::Harness>(options);
+        platform::installMenuBar();
         const bool started = harness_->start(
             [stock]() -> std::unique_ptr<platform::Window> {
                 auto window = createTableWindow();
@@ -130,6 +132,7 @@ protected:
     }
 
     platform::headless::Harness& harness() { return *harness_; }
+    platform::Menu& menu() { return platform::windowMenu(window()); }
     TableWindow& window() { return static_cast<TableWindow&>(*harness_->mainWindow()); }
     Table& table() { return window().table; }
     const std::filesystem::path& programDirectory() const { return programDirectory_->path(); }
