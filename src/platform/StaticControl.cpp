@@ -40,6 +40,11 @@ void StaticControl::onPaint(DeviceContext& dc, const Rect&) {
     } else if (kind == SS_LEFTNOWORDWRAP || kind == SS_SIMPLE) {
         format = dt::Left | dt::SingleLine | dt::ExpandTabs;
     }
+    // A control one line high shows its one line even when our font makes the text a few
+    // pixels wider than the template allowed: wrapping would push the rest out of sight.
+    if (area.height() < 2 * dc.textMetrics().tmHeight) {
+        format = (format & ~dt::WordBreak) | dt::SingleLine;
+    }
     if (style() & SS_NOPREFIX) {
         format |= dt::NoPrefix;
     }
