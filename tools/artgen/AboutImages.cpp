@@ -35,7 +35,7 @@ std::array<std::pair<double, double>, 10> starPoints(double cx, double cy, doubl
 // The fish: two arcs from the nose that cross before the tail.
 template <typename Plot>
 void traceFish(double noseX, double centreY, double length, double bulge, Plot plot) {
-    for (double x = noseX; x <= noseX + length * 7.0 / 6.0; x += 0.05) {
+    for (double x = noseX; x <= noseX + length * 1.25; x += 0.05) {
         const double offset = bulge * std::sin(std::numbers::pi * (x - noseX) / length);
         plot(x, centreY - offset);
         plot(x, centreY + offset);
@@ -79,7 +79,7 @@ IndexedImage drawMemberLogo(int height) {
 IndexedImage drawFishFace(bool pressed) {
     constexpr int Width = 36, Height = 28;
     IndexedImage face(Width, Height, LightGrey);
-    const IndexedImage stroke = fishStroke(Width, Height, 4, 18, 7);
+    const IndexedImage stroke = fishStroke(Width, Height, 6, 20, 8);
     const int shift = pressed ? 1 : 0;
     const std::uint8_t light = pressed ? DarkGrey : White;
     const std::uint8_t dark = pressed ? White : DarkGrey;
