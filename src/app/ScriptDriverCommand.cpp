@@ -256,6 +256,7 @@ bool runsInsideModal(ScriptCommandKind kind) {
     switch (kind) {
     case Kind::Answer:
     case Kind::Type:
+    case Kind::Key:
     case Kind::Wait:
     case Kind::Dump:
     case Kind::Snapshot:

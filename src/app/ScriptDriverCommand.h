@@ -57,7 +57,7 @@ struct ParsedScriptLine {
 ParsedScriptLine parseScriptLine(std::string_view line);
 
 // Whether the command may run while a modal window waits for its answer: it answers the
-// window or only looks at the program, so the window's nested loop is not disturbed.
+// window (a key goes to the window with the keyboard), lets time pass, or only looks.
 bool runsInsideModal(ScriptCommandKind kind);
 
 } // namespace mero
