@@ -96,7 +96,14 @@ void DesktopWindow::show(ShowState state) {
 }
 
 SDL_Surface* DesktopWindow::surface() {
-    return SDL_GetWindowSurface(window_.get());
+    SDL_Surface* current = SDL_GetWindowSurface(window_.get());
+    if (current != lastSurface_ ||
+        (current && (current->w != lastSurfaceSize_.cx || current->h != lastSurfaceSize_.cy))) {
+        surfaceStale_ = true;
+        lastSurface_ = current;
+        lastSurfaceSize_ = current ? Size{current->w, current->h} : Size{};
+    }
+    return current;
 }
 
 void DesktopWindow::present(const Rect& changed) {
@@ -146,11 +153,12 @@ std::optional<Point> DesktopWindow::outerPositionIfMovedByUser(Point desktopCont
 }
 
 std::optional<Size> DesktopWindow::contentSizeIfResizedByUser(Size desktopSize) {
+    // Whoever resized it, SDL makes a new, empty surface for the new size.
+    surfaceStale_ = true;
     if (desktopSize == placedSize_) {
         return std::nullopt;
     }
     placedSize_ = desktopSize;
-    surfaceStale_ = true;
     return mapping_.toLayer(desktopSize);
 }
 

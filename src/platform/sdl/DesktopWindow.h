@@ -48,6 +48,8 @@ private:
     Bitmap composed_;
     ShowState state_ = ShowState::Hidden;
     bool surfaceStale_ = true;
+    const SDL_Surface* lastSurface_ = nullptr; // to notice when SDL made a new one
+    Size lastSurfaceSize_;
     Point placedAt_;  // desktop position of the content we asked for last
     Size placedSize_; // desktop size we asked for last
 };
