@@ -96,7 +96,7 @@ IndexedImage drawFishFace(bool pressed) {
     return face;
 }
 
-IndexedImage drawCardFanIcon(bool onFelt) {
+IndexedImage drawCardFanIcon(const ArtLibrary& art, bool onFelt) {
     constexpr int Size = 32;
     IndexedImage icon(Size, Size);
     if (onFelt)
@@ -106,30 +106,41 @@ IndexedImage drawCardFanIcon(bool onFelt) {
                 if (dx * dx + dy * dy <= 15.8 * 15.8)
                     icon.set(x, y, DarkGreen);
             }
+    // Three cards fanned about a point below their middle: a back, a heart and a spade.
     struct Fanned {
         double degrees;
-        std::uint8_t ground, pip;
+        const char* pip;
+        std::uint8_t pipColour;
     };
-    constexpr std::array<Fanned, 3> cards{{{-32, Blue, Blue}, {0, White, Red}, {32, White, Black}}};
-    const double pivotX = 15.5, pivotY = 28;
+    constexpr std::array<Fanned, 3> cards{
+        {{-22, nullptr, Blue}, {0, "index-heart", Red}, {22, "index-spade", Black}}};
+    constexpr double PivotX = 15.5, PivotY = 27, HalfWidth = 6, Top = -21, Bottom = -1;
     for (const auto& card : cards) {
         const double angle = card.degrees * std::numbers::pi / 180;
+        const double cosine = std::cos(angle), sine = std::sin(angle);
         for (int y = 0; y < Size; ++y)
             for (int x = 0; x < Size; ++x) {
-                const double dx = x - pivotX, dy = y - pivotY;
-                const double u = dx * std::cos(angle) + dy * std::sin(angle);
-                const double v = -dx * std::sin(angle) + dy * std::cos(angle);
-                if (std::abs(u) > 7 || v < -25 || v > -3)
+                const double dx = x - PivotX, dy = y - PivotY;
+                const double u = dx * cosine + dy * sine, v = -dx * sine + dy * cosine;
+                if (std::abs(u) > HalfWidth + 0.5 || v < Top - 0.5 || v > Bottom + 0.5)
                     continue;
-                const bool edge = std::abs(u) > 6 || v < -24 || v > -4;
-                std::uint8_t colour = edge ? std::uint8_t{Black} : card.ground;
-                if (!edge && card.ground == Blue && (static_cast<int>(std::floor(u + v)) % 3 == 0))
-                    colour = White;
-                const double pu = u, pv = v + 17;
-                if (!edge && card.ground == White && std::abs(pu) + std::abs(pv) * 0.8 <= 3.6)
-                    colour = card.pip;
+                const bool edge =
+                    std::abs(u) > HalfWidth - 0.5 || v < Top + 0.5 || v > Bottom - 0.5;
+                std::uint8_t colour = edge ? std::uint8_t{Black} : std::uint8_t{White};
+                if (!edge && card.pip == nullptr &&
+                    static_cast<int>(std::floor(u + v + 100)) % 3 != 0)
+                    colour = card.pipColour;
                 icon.set(x, y, colour);
             }
+        if (card.pip == nullptr)
+            continue;
+        IndexedImage pip = art.grid(card.pip);
+        pip.replaceColour(Black, card.pipColour);
+        const double centreU = -1.5, centreV = Top + 6;
+        const double cx = PivotX + centreU * cosine - centreV * sine;
+        const double cy = PivotY + centreU * sine + centreV * cosine;
+        icon.draw(pip, static_cast<int>(std::lround(cx - pip.width / 2.0)),
+                  static_cast<int>(std::lround(cy - pip.height / 2.0)));
     }
     return icon;
 }

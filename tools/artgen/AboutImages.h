@@ -14,7 +14,7 @@ IndexedImage drawMemberLogo(int height);
 IndexedImage drawFishFace(bool pressed);
 
 // 32 x 32 icons; transparent pixels are the icon's mask.
-IndexedImage drawCardFanIcon(bool onFelt);
+IndexedImage drawCardFanIcon(const ArtLibrary& art, bool onFelt);
 IndexedImage drawFishIcon();
 IndexedImage drawCrossIcon();
 

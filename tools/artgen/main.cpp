@@ -113,8 +113,8 @@ void writeAboutPictures(ResourceWriter& writer, const ArtLibrary& art) {
     writer.twoColours("ASPLOGOEGA", drawMemberLogo(65), StandardPalette[Black]);
     writer.sixteenColours("IXOYEBMP", drawFishFace(false));
     writer.sixteenColours("RIXOYEBMP", drawFishFace(true));
-    writer.icon("MERO", drawCardFanIcon(false), false);
-    writer.icon("APROGICON", drawCardFanIcon(true), false);
+    writer.icon("MERO", drawCardFanIcon(art, false), false);
+    writer.icon("APROGICON", drawCardFanIcon(art, true), false);
     writer.icon("IXOYE", drawFishIcon(), true);
     writer.icon("THECROSS", drawCrossIcon(), true);
     writer.cursor("HAND", art.grid("cursor-hand"), 15, 4);

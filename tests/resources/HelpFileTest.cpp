@@ -1,0 +1,59 @@
+// The help text: its form (topics and kept lines) and the counting sequences it prints.
+#include "resources/ImageFile.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace resourcetest {
+namespace {
+
+std::vector<std::string> helpLines() {
+    const auto bytes = readBytes(resourcesDir() / "help" / "MEROPAT.HLP");
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(HelpFile, StartsWithATopicAndNamesEveryMenu) {
+    const auto lines = helpLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind("# ", 0), 0u);
+    std::string headings;
+    for (const auto& line : lines)
+        if (line.rfind("# ", 0) == 0)
+            headings += line + "\n";
+    for (const char* topic : {"Game Menu", "Edit Menu", "Options Menu", "Hints Menu", "Help Menu",
+                              "Hint Window", "Right Mouse Button", "Statistics", "Strategy"})
+        EXPECT_NE(headings.find(topic), std::string::npos) << topic;
+}
+
+// Each "Foundation N (by N):" line lists the ranks that foundation takes, in order.
+TEST(HelpFile, SequenceTableFollowsTheCountingRule) {
+    const char* abbreviations[] = {"",  "A", "2", "3",  "4", "5", "6",
+                                   "7", "8", "9", "10", "J", "Q", "K"};
+    int rows = 0;
+    for (const auto& line : helpLines()) {
+        const auto start = line.find("Foundation ");
+        const auto colon = line.find("):");
+        if (line.rfind("  ", 0) != 0 || start == std::string::npos || colon == std::string::npos)
+            continue;
+        const int step = line[start + 11] - '0';
+        std::istringstream ranks(line.substr(colon + 2));
+        std::vector<std::string> shown;
+        for (std::string rank; ranks >> rank;)
+            shown.push_back(rank);
+        std::vector<std::string> expected;
+        for (int position = 1; position <= 13; ++position)
+            expected.push_back(abbreviations[(position * step - 1) % 13 + 1]);
+        EXPECT_EQ(shown, expected) << line;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 4);
+}
+
+} // namespace
+} // namespace resourcetest
