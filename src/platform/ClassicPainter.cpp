@@ -105,6 +105,35 @@ void drawFocusRect(DeviceContext& dc, const Rect& rect) {
     }
 }
 
+namespace {
+
+// A raised face with a black outline: white along the top and left, dark grey along the
+// bottom and right.
+void raisedFace(DeviceContext& dc, const Rect& r) {
+    outline(dc, r, WindowFrame);
+    fill(dc, r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, ButtonFace);
+    fill(dc, r.left + 1, r.top + 1, r.right - 2, r.top + 2, ButtonHighlight);
+    fill(dc, r.left + 1, r.top + 1, r.left + 2, r.bottom - 2, ButtonHighlight);
+    fill(dc, r.left + 2, r.bottom - 2, r.right - 1, r.bottom - 1, ButtonShadow);
+    fill(dc, r.right - 2, r.top + 2, r.right - 1, r.bottom - 1, ButtonShadow);
+}
+
+} // namespace
+
+void drawScrollArrow(DeviceContext& dc, const Rect& rect, bool up) {
+    raisedFace(dc, rect);
+    const int centreX = rect.left + rect.width() / 2;
+    const int tip = rect.top + rect.height() / 2 + (up ? -3 : 3);
+    for (int row = 0; row < 4; ++row) {
+        const int y = up ? tip + row : tip - row;
+        fill(dc, centreX - row, y, centreX + row + 1, y + 1, WindowFrame);
+    }
+}
+
+void drawScrollThumb(DeviceContext& dc, const Rect& rect) {
+    raisedFace(dc, rect);
+}
+
 int frameThickness(FrameKind kind) {
     switch (kind) {
     case FrameKind::None:

@@ -38,6 +38,10 @@ void drawPushButton(DeviceContext& dc, const Rect& rect, std::string_view text, 
 // Inverts every other pixel along the rectangle's edge (drawing it twice takes it away).
 void drawFocusRect(DeviceContext& dc, const Rect& rect);
 
+// Scroll bars: an arrow button at either end and the thumb, both raised.
+void drawScrollArrow(DeviceContext& dc, const Rect& rect, bool up);
+void drawScrollThumb(DeviceContext& dc, const Rect& rect);
+
 // Frames and captions, for the windows whose frame our layer draws itself
 
 enum class FrameKind { None, Border, DialogFrame, Sizing };
