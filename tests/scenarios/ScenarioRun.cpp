@@ -2,6 +2,8 @@
 #include "ScenarioRun.h"
 
 #include <spawn.h>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@ namespace {
 
 constexpr std::string_view OptionsPrefix = "# options:";
 constexpr std::string_view RestartLine = "# restart";
+constexpr std::string_view IncludePrefix = "# include ";
 
 std::string replaced(std::string text, std::string_view from, std::string_view to) {
     for (std::size_t at = text.find(from); at != std::string::npos;
@@ -63,11 +66,47 @@ std::vector<std::string> splitOptions(std::string_view text) {
     return words;
 }
 
+namespace {
+
+std::string readText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("cannot read " + path);
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The lines with every "# include FILE" replaced by the lines of FILE, a file of the scenario
+// folder (included files may include others).
+std::vector<std::string> expandedLines(std::string_view text, std::string_view scenarioFolder,
+                                       int depth = 0) {
+    if (depth > 8) {
+        throw std::runtime_error("includes nested too deeply");
+    }
+    std::vector<std::string> lines;
+    for (std::string& line : splitLines(text)) {
+        if (!line.starts_with(IncludePrefix)) {
+            lines.push_back(std::move(line));
+            continue;
+        }
+        const std::string path =
+            std::string(scenarioFolder) + "/" + line.substr(IncludePrefix.size());
+        for (std::string& included : expandedLines(readText(path), scenarioFolder, depth + 1)) {
+            lines.push_back(std::move(included));
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
 ScenarioScript readScenarioScript(std::string_view text, std::string_view directory,
                                   std::string_view scenarioFolder) {
     ScenarioScript script;
     script.runs.emplace_back();
-    for (std::string line : splitLines(text)) {
+    for (std::string line : expandedLines(text, scenarioFolder)) {
         line = replaced(replaced(std::move(line), "$DIR", directory), "$SCENARIOS", scenarioFolder);
         if (line.starts_with(OptionsPrefix)) {
             for (std::string& word : splitOptions(line.substr(OptionsPrefix.size()))) {

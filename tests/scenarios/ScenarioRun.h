@@ -1,5 +1,5 @@
-// Running one scenario: its script through merovantile-script, split into runs at
-// "# restart" lines, and the combined event log compared with the expected lines.
+// Running one scenario: its script through merovantile-script, split into runs, and the
+// combined event log compared with the expected lines.
 #pragma once
 
 #include <string>
@@ -17,6 +17,9 @@ struct ScenarioScript {
 // The words of an options line; double quotes group words with blanks.
 std::vector<std::string> splitOptions(std::string_view text);
 
+// Lines "# options: ..." give the driver's options, "# restart" starts the next run in the
+// same program directory, and "# include FILE" takes in the lines of a file of the scenario
+// folder. In all of them $DIR is the test's own directory and $SCENARIOS the scenario folder.
 ScenarioScript readScenarioScript(std::string_view text, std::string_view directory,
                                   std::string_view scenarioFolder);
 

@@ -2,6 +2,7 @@
 // lines must match the expected ones. A failure prints the whole log.
 #include "ScenarioRun.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -41,19 +42,37 @@ std::string numbered(const std::vector<std::string>& lines) {
     return text;
 }
 
-// The first line where log and expected part, for the failure message.
+// Where the match fails: the first expected line that no way of matching the lines before
+// it can meet, with the log lines it was tried against.
 std::string firstDifference(const std::vector<std::string>& log,
                             const std::vector<std::string>& expected) {
-    std::size_t i = 0;
-    while (i < log.size() && i < expected.size() && log[i] == expected[i]) {
-        ++i;
+    // reachable[i]: the expected lines so far can match exactly the first i log lines.
+    std::vector<char> reachable(log.size() + 1, 0);
+    reachable[0] = 1;
+    for (std::size_t j = 0; j < expected.size(); ++j) {
+        std::vector<char> next(log.size() + 1, 0);
+        bool any = false;
+        for (std::size_t i = 0; i <= log.size(); ++i) {
+            if (!reachable[i]) {
+                continue;
+            }
+            if (expected[j] == "...") {
+                std::fill(next.begin() + static_cast<std::ptrdiff_t>(i), next.end(), 1);
+                any = true;
+            } else if (i < log.size() && log[i] == expected[j]) {
+                next[i + 1] = 1;
+                any = true;
+            }
+        }
+        if (!any) {
+            const auto first = std::find(reachable.begin(), reachable.end(), 1) - reachable.begin();
+            return "expected line " + std::to_string(j + 1) + " \"" + expected[j] +
+                   "\" is not in the log where it should be (from log line " +
+                   std::to_string(first + 1) + " on)";
+        }
+        reachable = std::move(next);
     }
-    if (i < expected.size() && expected[i] == "...") {
-        return "the logs part after a \"...\" line; compare them below";
-    }
-    return "line " + std::to_string(i + 1) + ": expected \"" +
-           (i < expected.size() ? expected[i] : "<end>") + "\", got \"" +
-           (i < log.size() ? log[i] : "<end>") + "\"";
+    return "the log goes on after the last expected line";
 }
 
 class Scenario : public testing::TestWithParam<std::string> {
