@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace artgen {
@@ -81,7 +82,25 @@ void drawPips(IndexedImage& card, const ArtLibrary& art, int rank, Suit suit) {
     }
 }
 
+// The Ace of spades, the one Ace in colour, sits in a gilt oval with four red studs.
+void drawSpadeAceOval(IndexedImage& card) {
+    constexpr double CentreX = 30.5, CentreY = 43.5, RadiusX = 25, RadiusY = 32;
+    for (int y = 0; y < CardHeight; ++y)
+        for (int x = 0; x < CardWidth; ++x) {
+            const double dx = (x - CentreX) / RadiusX, dy = (y - CentreY) / RadiusY;
+            const double distance = std::sqrt(dx * dx + dy * dy);
+            if (std::abs(distance - 1) * RadiusX < 0.6)
+                card.set(x, y, DarkYellow);
+        }
+    for (const auto& [x, y] :
+         {std::pair{30, 11}, std::pair{31, 11}, std::pair{30, 76}, std::pair{31, 76},
+          std::pair{5, 43}, std::pair{5, 44}, std::pair{56, 43}, std::pair{56, 44}})
+        card.set(x, y, Red);
+}
+
 void drawAce(IndexedImage& card, const ArtLibrary& art, Suit suit) {
+    if (suit == Suit::Spades)
+        drawSpadeAceOval(card);
     IndexedImage pip = suitPicture(art, "ace", suit);
     card.draw(pip, (CardWidth - pip.width) / 2, (CardHeight - pip.height) / 2);
 }
