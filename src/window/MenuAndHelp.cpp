@@ -1,4 +1,5 @@
 // The table window's menu marks and the help viewer, through the windowing layer.
+#include "platform/HelpViewer.h"
 #include "platform/MenuBar.h"
 #include "window/TableWindow.h"
 
@@ -17,8 +18,12 @@ void TableWindow::enableMenuItem(int id, bool enabled) {
     }
 }
 
-void TableWindow::showHelp() {}
+void TableWindow::showHelp() {
+    platform::winHelp(*this, paths_.helpFilePath, platform::HelpCommand::Index);
+}
 
-void TableWindow::quitHelp() {}
+void TableWindow::quitHelp() {
+    platform::winHelp(*this, paths_.helpFilePath, platform::HelpCommand::Quit);
+}
 
 } // namespace mero
