@@ -1,0 +1,101 @@
+// How the program's dialogs look: a template without a caption has just a border, icon
+// controls show their icon, and a parent colours its static controls.
+#include "DialogHarness.h"
+#include "Pictures.h"
+#include "platform/ClassicPainter.h"
+#include "platform/StaticControl.h"
+
+namespace platform::testing {
+namespace {
+
+using DialogLook = DialogHarness;
+
+TEST_F(DialogLook, DialogWithoutCaptionIsDrawnWithJustABorder) {
+    Dialog dialog(&main(), "HINT");
+    whenModalWaits([&](Window& modal) {
+        dialog.setItemText(101, "This pile counts by 3's, like this:");
+        dialog.setItemText(102, "3   6   9   Q   &2   5   8   J   A   4   7   10   K   ");
+        harness.settle();
+        const Bitmap framed = framedPicture(modal, harness.contentPicture(modal));
+        EXPECT_EQ(framed.width(), modal.clientRect().width() + 2);
+        EXPECT_EQ(framed.height(), modal.clientRect().height() + 2);
+        EXPECT_EQ(framed.pixel(0, 0), colors::Black);
+        EXPECT_EQ(framed.pixel(framed.width() - 1, framed.height() - 1), colors::Black);
+        // Inside the border the dialog's face begins at once: no caption.
+        EXPECT_EQ(framed.pixel(framed.width() / 2, 1), classic::DialogFace);
+        keepPicture(harness, modal, "hint-dialog");
+    });
+    dialog.exec();
+}
+
+TEST_F(DialogLook, IconControlShowsItsIconAt32By32) {
+    WindowClass stub;
+    stub.factory = [](Window& parent) { return std::make_unique<Window>(&parent); };
+    stub.name = "ASPLogo";
+    registerClass(stub);
+    stub.name = "IXOYEBTN";
+    registerClass(stub);
+    Dialog dialog(&main(), "ABOUT");
+    whenModalWaits([&](Window& modal) {
+        harness.settle();
+        Window& icon = dialog.control(201);
+        const Bitmap picture = harness.clientPicture(modal);
+        const Point origin = modal.screenToClient(icon.clientToScreen(Point{0, 0}));
+        int inked = 0;
+        for (int y = 0; y < classic::IconSize; ++y) {
+            for (int x = 0; x < classic::IconSize; ++x) {
+                inked += picture.pixel(origin.x + x, origin.y + y) != classic::DialogFace ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 100);
+        keepPicture(harness, modal, "about-dialog");
+    });
+    dialog.exec();
+    unregisterClass("ASPLogo");
+    unregisterClass("IXOYEBTN");
+}
+
+// A window with one status control on a dark green table, as the program's main window has.
+class GreenParent : public Window {
+public:
+    explicit GreenParent(WindowAttributes attributes) : Window(nullptr, std::move(attributes)) {
+        status = std::make_unique<StaticControl>(this, 500, "Cards: 48", Rect{10, 10, 150, 26},
+                                                 WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT);
+    }
+    ~GreenParent() override { status.reset(); }
+    std::unique_ptr<StaticControl> status;
+
+    std::optional<Brush> onCtlColorStatic(DeviceContext& dc, Window&) override {
+        dc.setTextColor(colors::Black);
+        dc.setBkMode(BkMode::Transparent);
+        return solidBrush(colors::DarkGreen);
+    }
+};
+
+TEST(StaticColours, ParentColoursItsStaticControls) {
+    headless::Harness harness;
+    ASSERT_TRUE(harness.start([] {
+        WindowAttributes attributes;
+        attributes.title = "Main";
+        attributes.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+        attributes.x = 0;
+        attributes.y = 0;
+        attributes.width = 300;
+        attributes.height = 200;
+        return std::make_unique<GreenParent>(attributes);
+    }));
+    const Bitmap picture = harness.clientPicture(*harness.mainWindow());
+    int green = 0;
+    int black = 0;
+    for (int y = 10; y < 26; ++y) {
+        for (int x = 10; x < 150; ++x) {
+            green += picture.pixel(x, y) == colors::DarkGreen ? 1 : 0;
+            black += picture.pixel(x, y) == colors::Black ? 1 : 0;
+        }
+    }
+    EXPECT_GT(green, 1000);
+    EXPECT_GT(black, 20);
+}
+
+} // namespace
+} // namespace platform::testing
