@@ -14,6 +14,7 @@ struct ChainCase {
     std::vector<std::string> steps;
     std::vector<std::string> expectedDialogs;
     bool expectedFishPressed;
+    friend void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AboutBoxChain : public ::testing::TestWithParam<ChainCase> {};

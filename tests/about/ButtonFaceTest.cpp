@@ -30,6 +30,7 @@ struct FaceCase {
     FaceState state;
     int width;
     std::vector<FacePixel> pixels;
+    friend void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ButtonFaceCases : public ::testing::TestWithParam<FaceCase> {};

@@ -15,6 +15,7 @@ struct CentreCase {
     int parent;
     int parentPosition; // may be negative: a parent partly off the screen
     int expected;
+    friend void PrintTo(const CentreCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CentredPositionCases : public ::testing::TestWithParam<CentreCase> {};

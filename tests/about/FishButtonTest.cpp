@@ -69,6 +69,7 @@ TEST_F(FishClick, PressOnTheFishAndReleaseFarAwayCounts) {
 struct PressPlace {
     const char* name;
     Point point; // in the about box's client area
+    friend void PrintTo(const PressPlace& c, std::ostream* os) { *os << c.name; }
 };
 
 class FishReleaseAfterPressElsewhere : public FishClick,
@@ -109,6 +110,7 @@ struct ScreenCase {
     platform::Size screen;
     const char* pressedPicture;
     int pictureRow; // the picture row drawn at the top of the button
+    friend void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class FishOnScreen : public ::testing::TestWithParam<ScreenCase> {};

@@ -17,6 +17,7 @@ struct LogoCase {
     int width;
     int height;
     const char* expectedPicture;
+    friend void PrintTo(const LogoCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LogoSizes : public ::testing::TestWithParam<LogoCase> {

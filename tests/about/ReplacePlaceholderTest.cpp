@@ -14,6 +14,7 @@ struct ReplaceCase {
     std::string placeholder;
     std::string replacement;
     std::string expected;
+    friend void PrintTo(const ReplaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReplacePlaceholderCases : public ::testing::TestWithParam<ReplaceCase> {};
