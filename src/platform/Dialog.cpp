@@ -113,6 +113,8 @@ void Dialog::placeWindow() {
 }
 
 int Dialog::exec() {
+    const Window* before = Window::focus();
+    const WindowHandle previousFocus = before ? before->handle() : 0;
     if (!isCreated() && !create()) {
         throw std::runtime_error("dialog " + layout_.name + " could not be created");
     }
@@ -124,8 +126,15 @@ int Dialog::exec() {
         moveFocus(false);
     }
     logOpening();
-    const int result = Application::current().runModal(*this);
+    Application& application = Application::current();
+    const int result = application.runModal(*this);
     destroy();
+    // The keyboard goes back to the window that had it before, as it did under the old system.
+    if (!Window::focus() && previousFocus != 0) {
+        if (Window* previous = application.findWindow(previousFocus)) {
+            previous->setFocus();
+        }
+    }
     return result;
 }
 

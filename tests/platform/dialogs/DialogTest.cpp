@@ -78,7 +78,11 @@ TEST_F(DialogTemplates, ControlsAndClientAreaArePlacedInPixelsFromDialogUnits) {
 
 TEST_F(DialogTemplates, OpeningLogsTheDialogAndEachControlAfterSetUp) {
     SampleDialog dialog(&main());
-    dialog.setUp = [](SampleDialog& d) { d.setItemText(102, "set \"up\""); };
+    bool visibleAtSetUp = true;
+    dialog.setUp = [&](SampleDialog& d) {
+        visibleAtSetUp = d.isVisible();
+        d.setItemText(102, "set \"up\"");
+    };
     harness.takeEvents();
     harness.answer("OK");
     dialog.exec();
@@ -88,6 +92,15 @@ TEST_F(DialogTemplates, OpeningLogsTheDialogAndEachControlAfterSetUp) {
         "control 5 \"&Go\"",        "control 2 \"&Reset\"",
         "control 1 \"&OK\"",        "answered OK"};
     EXPECT_EQ(harness.takeEvents(), expected);
+    EXPECT_FALSE(visibleAtSetUp);
+}
+
+TEST_F(DialogTemplates, KeyboardReturnsToTheOwnerWhenTheDialogEnds) {
+    main().setFocus();
+    SampleDialog dialog(&main());
+    harness.answer("OK");
+    dialog.exec();
+    EXPECT_EQ(Window::focus(), &main());
 }
 
 struct KeyCase {

@@ -175,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MenuKeys,
     ::testing::Values(
         KeyRoute{"F10RightDownEnter", {"F10", "Right", "Down", "Enter"}, {111}},
+        KeyRoute{"AltAloneSelectsTheBar", {"Alt", "Down", "Enter"}, {101}},
+        KeyRoute{"AltTwiceLeavesTheBar", {"Alt", "Alt"}, {}},
         KeyRoute{"AltMnemonicThenItemMnemonic", {"Alt+O", "H"}, {124}},
         // New Game, Records, (separator), Exit: two Downs from Records skip the separator.
         KeyRoute{"DownSkipsSeparators", {"Alt+G", "Down", "Down", "Enter"}, {109}},
