@@ -167,6 +167,11 @@ protected:
         return std::find(events.begin(), events.end(), line) != events.end();
     }
 
+    static bool sawEventStarting(const std::vector<std::string>& events, const std::string& start) {
+        return std::any_of(events.begin(), events.end(),
+                           [&](const std::string& line) { return line.rfind(start, 0) == 0; });
+    }
+
     std::string eventLog() {
         std::string all;
         for (const std::string& line : harness_->events()) {
