@@ -18,7 +18,7 @@ void FishButton::onPaint(platform::DeviceContext& dc, const platform::Rect&) {
 void FishButton::onLeftButtonDown(platform::Point) {
     setCapture();
     platform::WindowDC dc(*this);
-    // The small screen has no room for the pressed picture's shift; only the bevel changes.
+    // On a small screen the pressed face keeps the raised picture: only the bevel shows it.
     drawButtonFace(dc, clientRect(), isSmallScreen() ? FishPicture : PressedFishPicture,
                    FaceState::Pressed);
 }
