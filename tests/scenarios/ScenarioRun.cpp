@@ -1,8 +1,8 @@
 // Running scenarios through the script driver and comparing their logs.
 #include "ScenarioRun.h"
 
-#include <spawn.h>
 #include <fstream>
+#include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
