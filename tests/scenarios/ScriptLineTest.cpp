@@ -104,11 +104,16 @@ TEST(ScriptLine, KeysAreCheckedByName) {
     EXPECT_EQ(parseScriptLine("key Hyper+Q").status, Status::Error);
 }
 
-class ScriptLineError : public testing::TestWithParam<std::string> {};
+struct ErrorCase {
+    const char* name;
+    std::string line;
+};
+
+class ScriptLineError : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ScriptLineError, IsRefusedWithAReason) {
-    const ParsedScriptLine parsed = parseScriptLine(GetParam());
-    EXPECT_EQ(parsed.status, Status::Error) << GetParam();
+    const ParsedScriptLine parsed = parseScriptLine(GetParam().line);
+    EXPECT_EQ(parsed.status, Status::Error) << GetParam().line;
     EXPECT_FALSE(parsed.error.empty());
 }
 
@@ -120,12 +125,20 @@ std::string stockWith(int first, int repeated) {
     return line;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScriptLineError,
-                         testing::Values("jump 1 2", "click 1", "click 1 2 3", "click x 2",
-                                         "click 1 40000", "wait -1", "wait 1.5", "wait", "command",
-                                         "command 70000", "command 1x", "dump now", "exit 0",
-                                         "answer", "snapshot", "stock 5 6 7", stockWith(4, 52),
-                                         stockWith(5, 51), "key"));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptLineError,
+    testing::Values(
+        ErrorCase{"UnknownCommand", "jump 1 2"}, ErrorCase{"MissingCoordinate", "click 1"},
+        ErrorCase{"ExtraCoordinate", "click 1 2 3"}, ErrorCase{"CoordinateNotANumber", "click x 2"},
+        ErrorCase{"CoordinateOutOfRange", "click 1 40000"}, ErrorCase{"NegativeWait", "wait -1"},
+        ErrorCase{"FractionalWait", "wait 1.5"}, ErrorCase{"WaitWithoutTime", "wait"},
+        ErrorCase{"CommandWithoutId", "command"}, ErrorCase{"CommandIdTooLarge", "command 70000"},
+        ErrorCase{"CommandIdWithLetters", "command 1x"}, ErrorCase{"DumpWithArgument", "dump now"},
+        ErrorCase{"ExitWithArgument", "exit 0"}, ErrorCase{"AnswerWithoutTarget", "answer"},
+        ErrorCase{"SnapshotWithoutFile", "snapshot"}, ErrorCase{"ShortStock", "stock 5 6 7"},
+        ErrorCase{"StockWithAFoundationCard", stockWith(4, 52)},
+        ErrorCase{"StockWithACardTwice", stockWith(5, 51)}, ErrorCase{"KeyWithoutName", "key"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptOptions, ReadsEveryOptionAndTheScript) {
     const std::vector<std::string_view> arguments = {
