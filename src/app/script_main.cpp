@@ -33,6 +33,10 @@ mero::ScriptedProgram theGame() {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::cout << mero::ScriptUsage;
+        return mero::ScriptSucceeded;
+    }
     const mero::ParsedScriptOptions parsed = mero::parseScriptOptions(arguments);
     if (!parsed.options) {
         std::cerr << "merovantile-script: " << parsed.error << '\n' << mero::ScriptUsage;
