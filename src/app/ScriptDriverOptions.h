@@ -39,6 +39,9 @@ std::optional<platform::Size> parseScreenSize(std::string_view text);
 
 inline constexpr std::string_view ScriptUsage =
     "usage: merovantile-script [--dir DIR] [--time \"YYYY-MM-DD HH:MM:SS\"] [--profile FILE]\n"
-    "                          [--screen WxH] SCRIPT\n";
+    "                          [--screen WxH] SCRIPT\n"
+    "Runs the game on a virtual screen, one command per line of SCRIPT (- for standard\n"
+    "input), and prints one line per event. Exit status 2: a bad line; 3: a dialog opened\n"
+    "with no answer.\n";
 
 } // namespace mero
