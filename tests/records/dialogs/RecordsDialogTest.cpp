@@ -125,6 +125,16 @@ TEST_F(RecordsDialogRun, OpensWithEveryValueFilled) {
     EXPECT_EQ(records.levels[Easy].games, 2);
 }
 
+TEST_F(RecordsDialogRun, ALongFastestTimeIsShownWholeOnlyWhenItFitsItsControl) {
+    // Both texts pass the 60 characters; narrow letters fit the control, wide ones do not.
+    records.levels[Easy] = stats(1, 1, 0, 0, 12345, std::string(39, 'i') + " 1.1.91");
+    records.levels[Intermediate] = stats(1, 1, 0, 0, 1234, std::string(39, 'N') + " 12-31-91");
+    harness.answer("OK");
+    const std::vector<std::string> events = run();
+    EXPECT_TRUE(has(events, "control 119 \"12345 seconds: " + std::string(39, 'i') + " 1.1.91\""));
+    EXPECT_TRUE(has(events, "control 121 \"1234 seconds: " + std::string(37, 'N') + " 12-31-91\""));
+}
+
 TEST_F(RecordsDialogRun, OkAsksNothing) {
     harness.answer("OK");
     const std::vector<std::string> events = run();
