@@ -3,6 +3,7 @@
 
 #include "platform/sdl/SurfaceBlit.h"
 
+#include <climits>
 #include <stdexcept>
 #include <string>
 
@@ -92,7 +93,11 @@ void DesktopWindow::show(ShowState state) {
         SDL_MaximizeWindow(window);
         break;
     }
+    const bool wasHidden = state_ == ShowState::Hidden;
     state_ = state;
+    if (wasHidden && state != ShowState::Hidden) {
+        redrawAll();
+    }
 }
 
 SDL_Surface* DesktopWindow::surface() {
@@ -110,33 +115,45 @@ void DesktopWindow::present(const Rect& changed) {
     if (info_.source == nullptr) {
         return;
     }
+    if (state_ == ShowState::Hidden) {
+        // Nothing shows it: drawn whole when the window is shown, on a surface of its final size.
+        surfaceStale_ = true;
+        return;
+    }
     SDL_Surface* target = surface();
     if (target == nullptr) {
         return;
     }
     const Size size = info_.source->contentSize();
-    if (composed_.size() != size) {
-        composed_ = Bitmap(size.cx, size.cy, colors::White);
-        surfaceStale_ = true;
+    Rect area;
+    if (!intersectRect(area, surfaceStale_ ? Rect{0, 0, size.cx, size.cy} : changed,
+                       Rect{0, 0, size.cx, size.cy})) {
+        return;
     }
-    info_.source->compose(composed_);
+    // The content is composed only as far as the area's right and bottom edges: composing
+    // clips to the target, so a clock tick in the corner costs its corner, not the window.
+    Bitmap composed(area.right, area.bottom, colors::White);
+    info_.source->compose(composed);
     if (surfaceStale_) {
         // A new surface holds nothing yet: whatever the content does not cover is white.
         SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 255, 255, 255));
-        blitScaled(composed_, composed_.bounds(), mapping_.scale, *target);
+        blitScaled(composed, area, mapping_.scale, *target);
         SDL_UpdateWindowSurface(window_.get());
         surfaceStale_ = false;
         return;
     }
-    const SDL_Rect written = blitScaled(composed_, changed, mapping_.scale, *target);
+    const SDL_Rect written = blitScaled(composed, area, mapping_.scale, *target);
     if (written.w > 0 && written.h > 0) {
         SDL_UpdateWindowSurfaceRects(window_.get(), &written, 1);
     }
 }
 
 void DesktopWindow::redrawAll() {
+    if (state_ == ShowState::Hidden || surface() == nullptr) {
+        return;
+    }
     if (surfaceStale_) {
-        present(Rect{0, 0, composed_.width(), composed_.height()});
+        present(Rect{0, 0, INT_MAX / 2, INT_MAX / 2});
         return;
     }
     SDL_UpdateWindowSurface(window_.get());

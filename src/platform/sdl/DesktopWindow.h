@@ -45,7 +45,6 @@ private:
     NativeWindowInfo info_;
     ScreenMapping mapping_;
     SdlWindowPtr window_;
-    Bitmap composed_;
     ShowState state_ = ShowState::Hidden;
     bool surfaceStale_ = true;
     const SDL_Surface* lastSurface_ = nullptr; // to notice when SDL made a new one

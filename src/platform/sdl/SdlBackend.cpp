@@ -29,6 +29,9 @@ public:
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+        // Without a session bus there is no input method or desktop service to talk to, and
+        // libdbus would start a helper process to look for one, slowing every start.
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
         }

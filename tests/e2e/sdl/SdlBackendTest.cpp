@@ -2,6 +2,7 @@
 // events turned into the layer's input events.
 #include "platform/sdl/SdlBackend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -21,9 +22,10 @@ public:
         : picture(width, height, Grey), menuBar_(menuBar) {}
     Size contentSize() const override { return picture.size(); }
     int menuBarHeight() const override { return menuBar_; }
+    // Clips to the target, as the layer's composition does.
     void compose(Bitmap& target) const override {
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < std::min(picture.height(), target.height()); ++y) {
+            for (int x = 0; x < std::min(picture.width(), target.width()); ++x) {
                 target.setPixel(x, y, picture.pixel(x, y));
             }
         }
@@ -126,6 +128,16 @@ TEST_F(SdlBackendTest, PresentPutsOnlyTheChangedRectangleOnTheSurface) {
     EXPECT_EQ(surfaceColor(window, 6, 2), Grey);
     // Changed in the content but not presented: the screen does not show it yet.
     EXPECT_EQ(surfaceColor(window, 14, 8), Grey);
+}
+
+TEST_F(SdlBackendTest, WhatWasPresentedWhileHiddenShowsWhenTheWindowIsShown) {
+    backend->createWindow(1, windowAt(100, 50, content));
+    content.picture.setPixel(9, 5, Red);
+    backend->present(1, {9, 5, 10, 6});
+    backend->showWindow(1, ShowState::Normal);
+    SDL_Window* window = sdlWindow(0);
+    EXPECT_EQ(surfaceColor(window, 19, 11), Red);
+    EXPECT_EQ(surfaceColor(window, 0, 0), Grey) << "the rest was never presented, yet shows";
 }
 
 TEST_F(SdlBackendTest, MouseIsReportedInContentPixelsOfItsWindow) {
