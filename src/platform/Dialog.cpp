@@ -9,6 +9,7 @@
 #include "platform/StaticControl.h"
 #include "platform/SystemMetrics.h"
 
+#include <cctype>
 #include <stdexcept>
 
 namespace platform {
@@ -28,6 +29,28 @@ DialogLayout dialogLayout(const DialogTemplate& dialogTemplate, DialogBaseUnits 
     }
     return layout;
 }
+
+namespace {
+
+bool isMnemonicKey(int key) {
+    return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+}
+
+// The letter after a single '&' of a control's text, upper-cased; 0 for none.
+char mnemonicOf(const std::string& text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (text[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 Dialog::Dialog(Window* parent, std::string_view templateName)
     : Dialog(parent, findDialogTemplate(templateName)) {}
@@ -210,12 +233,16 @@ PushButton* Dialog::enterButton() const {
 }
 
 bool Dialog::preTranslateMessage(const Message& message) {
-    if (message.id != WM_KEYDOWN) {
+    // Keys with Alt held come as system keys.
+    if (message.id != WM_KEYDOWN && message.id != WM_SYSKEYDOWN) {
         return false;
     }
     const int key = static_cast<int>(message.wParam);
     const bool shift = (message.lParam & ModifierShiftBit) != 0;
     const bool alt = (message.lParam & ModifierAltBit) != 0;
+    if (isMnemonicKey(key) && (alt || !dynamic_cast<EditControl*>(Window::focus()))) {
+        return pressMnemonic(static_cast<char>(key));
+    }
     if (alt) {
         return false;
     }
@@ -236,6 +263,18 @@ bool Dialog::preTranslateMessage(const Message& message) {
     default:
         return false;
     }
+}
+
+bool Dialog::pressMnemonic(char letter) {
+    for (Window* child : children()) {
+        auto* button = dynamic_cast<PushButton*>(child);
+        if (button && button->isEnabled() && mnemonicOf(button->text()) == letter) {
+            button->setFocus();
+            button->click();
+            return true;
+        }
+    }
+    return false;
 }
 
 void Dialog::moveFocus(bool backwards) {

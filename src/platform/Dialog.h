@@ -81,6 +81,9 @@ public:
     void onClose() override;
     bool preTranslateMessage(const Message& message) override;
 
+    // Clicks the push button whose '&' letter this is (Alt+letter, or the letter alone when
+    // no edit field has the keyboard); false when none has it.
+    bool pressMnemonic(char letter);
     // Keyboard focus to the next (or previous) WS_TABSTOP control, wrapping around.
     void moveFocus(bool backwards);
 

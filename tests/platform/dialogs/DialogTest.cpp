@@ -139,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
                 2,
                 {2}},
         KeyCase{"ShiftTabGoesBackwards", {"Shift+Tab", "Enter"}, 1, {1}},
+        // Letters typed into the edit field stay there; Alt+letter presses the button.
+        KeyCase{"AltLetterPressesTheButtonWithThatMnemonic", {"R", "Alt+R"}, 2, {2}},
+        KeyCase{"LetterAlonePressesTheButtonOutsideTheEditField", {"Tab", "O"}, 1, {1}},
         KeyCase{"SpaceClicksTheFocusedButton", {"Tab", "Tab", "Tab", "Space"}, 1, {1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
