@@ -20,7 +20,7 @@ Application::Application(std::string name, Backend& backend)
 }
 
 Application::~Application() {
-    mainWindow_.reset();
+    deleteMainWindow();
     currentApplication = previous_;
 }
 
@@ -35,10 +35,18 @@ Application* Application::currentOrNull() {
     return currentApplication;
 }
 
+void Application::deleteMainWindow() {
+    // Released first so that mainWindow() still names the window while its destructor runs.
+    std::unique_ptr<Window> closing(mainWindow_.release());
+    closing.reset();
+    main_ = nullptr;
+}
+
 bool Application::initMainWindow(std::unique_ptr<Window> window) {
     mainWindow_ = std::move(window);
+    main_ = mainWindow_.get();
     if (!mainWindow_ || !mainWindow_->create()) {
-        mainWindow_.reset();
+        deleteMainWindow();
         return false;
     }
     mainWindow_->showWindow(showCommand_);
@@ -53,7 +61,7 @@ void Application::handleDeferredClose() {
     mainCloseRequested_ = false;
     // The destructor of the program's window runs while its platform window still exists;
     // the base destructor then destroys it, which ends the loop.
-    mainWindow_.reset();
+    deleteMainWindow();
     if (!quitCode_) {
         quitCode_ = 0;
     }
@@ -87,7 +95,7 @@ void Application::unregisterWindow(Window& window) {
             setFocusTo(&owner->topLevel());
         }
     }
-    if (mainWindow_ && &window == mainWindow_.get()) {
+    if (&window == main_) {
         postQuitMessage(0);
     }
 }
@@ -128,7 +136,7 @@ bool Application::setTimer(Window& window, int id, int ms) {
     if (!timers_->set(window.handle(), id, ms, backend_.nowMs())) {
         return false;
     }
-    if (&window == mainWindow_.get()) {
+    if (&window == main_) {
         logEvent("timer set " + std::to_string(id) + " " + std::to_string(ms));
     }
     return true;
@@ -138,7 +146,7 @@ bool Application::killTimer(Window& window, int id) {
     if (!window.isCreated() || !timers_->kill(window.handle(), id)) {
         return false;
     }
-    if (&window == mainWindow_.get()) {
+    if (&window == main_) {
         logEvent("timer kill " + std::to_string(id));
     }
     return true;

@@ -42,7 +42,8 @@ public:
     // Takes the main window, creates its platform window and shows it with the show command.
     // Returns false when it could not be made.
     bool initMainWindow(std::unique_ptr<Window> window);
-    Window* mainWindow() const { return mainWindow_.get(); }
+    // The main window, also while its destructor runs; nullptr once it is gone.
+    Window* mainWindow() const { return main_; }
     void setAccelerators(std::vector<Accelerator> table) { accelerators_ = std::move(table); }
     const std::vector<Accelerator>& accelerators() const { return accelerators_; }
 
@@ -127,12 +128,14 @@ private:
     bool handleTimer();
     bool handleOneReady();
     void handleDeferredClose();
+    void deleteMainWindow();
     bool shouldLeaveModal(std::size_t level) const;
 
     std::string name_;
     Backend& backend_;
     ShowCommand showCommand_ = ShowCommand::Normal;
     std::unique_ptr<Window> mainWindow_;
+    Window* main_ = nullptr;
     std::vector<Accelerator> accelerators_;
 
     WindowHandle nextHandle_ = 1;

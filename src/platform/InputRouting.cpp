@@ -203,7 +203,7 @@ bool Application::translateAccelerator(const InputEvent& event) {
         if (accelerator.virtualKey == event.virtualKey && accelerator.alt == event.modifiers.alt &&
             accelerator.shift == event.modifiers.shift &&
             accelerator.control == event.modifiers.control) {
-            mainWindow_->handleMessage(
+            main_->handleMessage(
                 {WM_COMMAND,
                  static_cast<std::uintptr_t>(makeLParam(accelerator.command, NOTIFY_ACCELERATOR)),
                  0});
@@ -224,7 +224,7 @@ void Application::routeKey(Window& top, const InputEvent& event) {
             tracker->keyEvent(event.virtualKey, event.modifiers, down);
             return;
         }
-        if (down && &top == mainWindow_.get() && translateAccelerator(event)) {
+        if (down && &top == main_ && translateAccelerator(event)) {
             return;
         }
         bool menuKey =

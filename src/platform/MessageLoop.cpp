@@ -92,9 +92,7 @@ int Application::run() {
     while (!quitCode_) {
         waitAndHandleOne();
     }
-    if (mainWindow_) {
-        mainWindow_.reset();
-    }
+    deleteMainWindow();
     return *quitCode_;
 }
 
