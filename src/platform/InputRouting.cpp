@@ -4,6 +4,8 @@
 #include "platform/Application.h"
 #include "platform/TopLevelSurface.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -224,8 +226,18 @@ void Application::routeKey(Window& top, const InputEvent& event) {
             tracker->keyEvent(event.virtualKey, event.modifiers, down);
             return;
         }
-        if (down && &top == main_ && translateAccelerator(event)) {
-            return;
+        if (&top == main_ && !activeModal()) {
+            if (down && translateAccelerator(event)) {
+                return;
+            }
+            // The release of an accelerator key belongs to its command, not to the menu.
+            if (!down &&
+                std::any_of(accelerators_.begin(), accelerators_.end(), [&](const Accelerator& a) {
+                    return a.virtualKey == event.virtualKey && a.alt == event.modifiers.alt &&
+                           a.shift == event.modifiers.shift && a.control == event.modifiers.control;
+                })) {
+                return;
+            }
         }
         bool menuKey =
             event.virtualKey == VK_MENU || event.virtualKey == VK_F10 || event.modifiers.alt;

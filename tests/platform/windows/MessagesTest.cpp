@@ -76,7 +76,10 @@ class ClosingWindow : public RecordingWindow {
 public:
     ClosingWindow(bool* platformWindowAliveInDestructor)
         : RecordingWindow(nullptr, overlappedAt100()), alive_(platformWindowAliveInDestructor) {}
-    ~ClosingWindow() override { *alive_ = isCreated(); }
+    ~ClosingWindow() override {
+        *alive_ = isCreated();
+        Application::current().killTimer(*this, 1);
+    }
 
 private:
     bool* alive_;
@@ -86,6 +89,7 @@ TEST(Messages, ClosingTheMainWindowRunsItsDestructorWhileThePlatformWindowExists
     Harness harness;
     bool aliveInDestructor = false;
     ASSERT_TRUE(harness.start([&] { return std::make_unique<ClosingWindow>(&aliveInDestructor); }));
+    harness.application().setTimer(*harness.mainWindow(), 1, 1000);
 
     harness.requestClose();
 
@@ -93,6 +97,7 @@ TEST(Messages, ClosingTheMainWindowRunsItsDestructorWhileThePlatformWindowExists
     EXPECT_TRUE(harness.mainWindowClosed());
     EXPECT_TRUE(harness.application().quitRequested());
     EXPECT_TRUE(harness.backend().nativeWindows().empty());
+    EXPECT_EQ(harness.events().back(), "timer kill 1") << "still the main window while it closes";
 }
 
 TEST(Messages, TitleAndStatusTextChangesOfTheMainWindowAreLoggedOncePerChange) {

@@ -121,6 +121,33 @@ TEST_F(ModalTest, OwnerTakesNoInputWhileTheModalWindowIsOpen) {
     EXPECT_EQ(main->only("ldown").size(), 1u);
 }
 
+TEST_F(ModalTest, TypedTextGoesIntoTheEditFieldBeforeTheClick) {
+    if (!findClass("EDIT")) {
+        WindowClass editClass;
+        editClass.name = "EDIT";
+        registerClass(editClass);
+    }
+    TestDialog dialog(main, "32514");
+    WindowAttributes editAttributes;
+    editAttributes.className = "EDIT";
+    editAttributes.title = "Player One";
+    editAttributes.style = WS_CHILD | WS_VISIBLE;
+    editAttributes.id = 101;
+    editAttributes.width = 100;
+    editAttributes.height = 12;
+    RecordingWindow edit(&dialog, editAttributes);
+    dialog.ok.onLeftUp = [&](Point) {
+        edit.log.push_back("clicked");
+        Application::current().endModal(dialog, 1);
+    };
+    harness.answer("OK", "Pat");
+
+    EXPECT_EQ(runDialog(dialog), 1);
+    EXPECT_EQ(edit.text(), "") << "the proposal is replaced";
+    EXPECT_EQ(edit.only("c"),
+              (std::vector<std::string>{"char 80", "char 97", "char 116", "clicked"}));
+}
+
 TEST_F(ModalTest, ModalWindowWithoutAnswerIsReportedAndCancelled) {
     TestDialog dialog(main, "HINT");
 
