@@ -47,6 +47,9 @@ private:
         bool system = false;
     };
 
+    // The first item from `from` on, going by `step` and wrapping round, that is not a
+    // separator; -1 when there is none.
+    static int firstSelectable(const std::vector<MenuItem>& items, int from, int step);
     void openTitle(int index, bool selectFirst);
     void openSystemMenu();
     void openSubmenu(bool selectFirst);

@@ -5,6 +5,7 @@
 #include "platform/ScriptTokenizer.h"
 #include "platform/Styles.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,5 +73,8 @@ struct ResourceScript {
 ResourceScript parseResourceScript(std::string_view source);
 
 bool sameResourceName(std::string_view a, std::string_view b);
+
+// The classic virtual-key code of a script key name (VK_BACK, VK_F1 ... VK_F12 ...), or nothing.
+std::optional<int> virtualKeyByName(std::string_view name);
 
 } // namespace platform
