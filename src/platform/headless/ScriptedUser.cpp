@@ -77,7 +77,9 @@ std::string modalName(Window& modal) {
 } // namespace
 
 void HeadlessBackend::modalLoopStarted(Window& modal) {
-    active_.push_back({&modal});
+    ActiveAnswer active;
+    active.modal = &modal;
+    active_.push_back(std::move(active));
 }
 
 void HeadlessBackend::modalLoopEnded(Window& modal) {
