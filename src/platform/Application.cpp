@@ -21,6 +21,14 @@ Application::Application(std::string name, Backend& backend)
 
 Application::~Application() {
     deleteMainWindow();
+    // Windows the program still holds are destroyed while there is an application to serve
+    // them; their objects may outlive it safely then.
+    for (WindowHandle handle : std::vector<WindowHandle>(creationOrder_)) {
+        Window* window = findWindow(handle);
+        if (window && !window->isChild()) {
+            window->destroy();
+        }
+    }
     currentApplication = previous_;
 }
 

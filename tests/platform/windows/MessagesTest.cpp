@@ -132,5 +132,16 @@ TEST(Messages, TitleAndStatusTextChangesOfTheMainWindowAreLoggedOncePerChange) {
     }
 }
 
+TEST(Messages, WindowObjectMayOutliveItsApplication) {
+    std::unique_ptr<RecordingWindow> survivor;
+    {
+        Harness harness;
+        survivor = std::make_unique<RecordingWindow>(nullptr, overlappedAt100());
+        ASSERT_TRUE(survivor->create());
+    }
+    EXPECT_FALSE(survivor->isCreated());
+    survivor.reset();
+}
+
 } // namespace
 } // namespace platform::testing
