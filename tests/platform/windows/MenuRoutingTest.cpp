@@ -1,6 +1,7 @@
 // The menu bar's share of the input: mouse events in its strip, the menu keys, and everything
 // while it tracks; the client area lies below the strip.
 #include "RecordingWindow.h"
+#include "platform/WindowDC.h"
 #include "platform/headless/Harness.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,16 @@ TEST_F(MenuRoutingTest, OverlaysAreComposedOverTheContentButNeverIntoTheClientSu
 
     main->setOverlay(1, Bitmap(), {});
     EXPECT_NE(harness.contentPicture(*main).pixel(5, 15), colors::Blue);
+}
+
+TEST_F(MenuRoutingTest, DrawingInTheClientAreaIsPresentedBelowTheMenuStrip) {
+    harness.backend().takePresented(main->handle());
+    {
+        WindowDC dc = main->getDC();
+        dc.fillRect(Rect{0, 0, 10, 10}, solidBrush(colors::Blue));
+    }
+    EXPECT_EQ(harness.backend().takePresented(main->handle()), (Rect{0, 20, 10, 30}));
+    EXPECT_EQ(harness.contentPicture(*main).pixel(0, 20), colors::Blue);
 }
 
 } // namespace
