@@ -93,11 +93,12 @@ void DesktopWindow::show(ShowState state) {
         SDL_MaximizeWindow(window);
         break;
     }
-    const bool wasHidden = state_ == ShowState::Hidden;
-    state_ = state;
-    if (wasHidden && state != ShowState::Hidden) {
-        redrawAll();
+    if (state_ == ShowState::Hidden && state != ShowState::Hidden) {
+        // Drawn once the desktop's answers to the showing (its size, its exposure) are in,
+        // so that the first picture goes to the surface of the final size.
+        drawWhenSettled_ = true;
     }
+    state_ = state;
 }
 
 SDL_Surface* DesktopWindow::surface() {
@@ -149,6 +150,7 @@ void DesktopWindow::present(const Rect& changed) {
 }
 
 void DesktopWindow::redrawAll() {
+    drawWhenSettled_ = false;
     if (state_ == ShowState::Hidden || surface() == nullptr) {
         return;
     }

@@ -30,6 +30,12 @@ public:
     void present(const Rect& changed);
     // The desktop asks for the window to be drawn again (uncovered, or its surface remade).
     void redrawAll();
+    // Draws the window if it was shown and not drawn since (all desktop events are handled).
+    void drawIfShownUndrawn() {
+        if (drawWhenSettled_) {
+            redrawAll();
+        }
+    }
     // Forget the desktop surface: its size changed, the next present redraws everything.
     void surfaceResized() { surfaceStale_ = true; }
 
@@ -47,6 +53,7 @@ private:
     SdlWindowPtr window_;
     ShowState state_ = ShowState::Hidden;
     bool surfaceStale_ = true;
+    bool drawWhenSettled_ = false;
     const SDL_Surface* lastSurface_ = nullptr; // to notice when SDL made a new one
     Size lastSurfaceSize_;
     Point placedAt_;  // desktop position of the content we asked for last

@@ -178,8 +178,11 @@ void SdlBackend::noteFirstPresent(DesktopWindow& window, const Rect& changed) {
 void SdlBackend::printBenchTime(const char* what) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    std::fprintf(stderr, "%s %lld\n", what,
-                 static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000);
+    timespec cpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::fprintf(stderr, "%s %lld %lld\n", what,
+                 static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000,
+                 static_cast<long long>(cpu.tv_sec) * 1'000'000 + cpu.tv_nsec / 1000);
     std::fflush(stderr);
 }
 

@@ -24,7 +24,7 @@ public:
     // follows the display's size unless MERO_SCALE (1 ... 8) is set. With MERO_BENCH=1, for
     // the benchmark, standard error gets "first-present T" at the first present of a whole
     // client area and "first-idle T" when the program first waits after it (T: microseconds
-    // since the epoch).
+    // since the epoch, then the process's CPU time in microseconds).
     SdlBackend();
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;

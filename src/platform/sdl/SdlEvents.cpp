@@ -30,6 +30,9 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
         translate(event);
     }
     if (pending_.empty()) {
+        for (auto& [id, window] : windows_) {
+            window->drawIfShownUndrawn();
+        }
         return std::nullopt;
     }
     InputEvent next = std::move(pending_.front());

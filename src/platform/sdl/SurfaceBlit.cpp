@@ -66,11 +66,29 @@ SDL_Rect blitScaled(const Bitmap& picture, const Rect& area, int scale, SDL_Surf
         const auto row = picture.row(y);
         Uint8* firstLine = pixels + static_cast<std::ptrdiff_t>(y) * scale * surface.pitch;
         Uint8* out = firstLine + static_cast<std::ptrdiff_t>(source.left) * scale * bytesPerPixel;
-        for (int x = source.left; x < source.right; ++x) {
-            const Uint32 value = toSurfacePixel(row[static_cast<std::size_t>(x)], format);
-            for (int i = 0; i < scale; ++i) {
-                storePixel(out, value, bytesPerPixel);
-                out += bytesPerPixel;
+        if (bytesPerPixel == 4) {
+            // The desktop's usual format, kept free of per-pixel format decisions.
+            const int redShift = format.Rshift;
+            const int greenShift = format.Gshift;
+            const int blueShift = format.Bshift;
+            const Uint32 alpha = format.Amask;
+            auto* out32 = reinterpret_cast<Uint32*>(out);
+            for (int x = source.left; x < source.right; ++x) {
+                const Color color = row[static_cast<std::size_t>(x)];
+                const Uint32 value = ((color & 0xFF) << redShift) |
+                                     (((color >> 8) & 0xFF) << greenShift) |
+                                     (((color >> 16) & 0xFF) << blueShift) | alpha;
+                for (int i = 0; i < scale; ++i) {
+                    *out32++ = value;
+                }
+            }
+        } else {
+            for (int x = source.left; x < source.right; ++x) {
+                const Uint32 value = toSurfacePixel(row[static_cast<std::size_t>(x)], format);
+                for (int i = 0; i < scale; ++i) {
+                    storePixel(out, value, bytesPerPixel);
+                    out += bytesPerPixel;
+                }
             }
         }
         // The other lines of a scaled row are copies of the first.

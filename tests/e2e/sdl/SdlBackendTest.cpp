@@ -116,7 +116,7 @@ TEST_F(SdlBackendTest, WindowIsTheContentSizeTimesTheScale) {
 TEST_F(SdlBackendTest, PresentPutsOnlyTheChangedRectangleOnTheSurface) {
     backend->createWindow(1, windowAt(100, 50, content));
     backend->showWindow(1, ShowState::Normal);
-    backend->present(1, {0, 0, 10, 6});
+    drain();
     SDL_Window* window = sdlWindow(0);
     EXPECT_EQ(surfaceColor(window, 19, 11), Grey);
 
@@ -135,6 +135,7 @@ TEST_F(SdlBackendTest, WhatWasPresentedWhileHiddenShowsWhenTheWindowIsShown) {
     content.picture.setPixel(9, 5, Red);
     backend->present(1, {9, 5, 10, 6});
     backend->showWindow(1, ShowState::Normal);
+    drain(); // the desktop's answers to the showing come first
     SDL_Window* window = sdlWindow(0);
     EXPECT_EQ(surfaceColor(window, 19, 11), Red);
     EXPECT_EQ(surfaceColor(window, 0, 0), Grey) << "the rest was never presented, yet shows";
