@@ -1,14 +1,84 @@
 // The right button: a foundation's counting sequence, or its row in the hint window.
+#include "game/FoundationRule.h"
+#include "hints/HintWindow.h"
+#include "hints/PileInfoDialog.h"
+#include "platform/MessageBox.h"
 #include "window/TableWindow.h"
 
 namespace mero {
 
-void TableWindow::onRightButtonDown(platform::Point) {}
+namespace {
 
-void TableWindow::onRightButtonUp(platform::Point) {}
+constexpr const char* PileFullText = "This pile is full!";
+constexpr const char* PileFullCaption = "For your information";
 
-void TableWindow::showPileInfo(int, int) {}
+platform::Rect pointProbe(int x, int y) {
+    return {x, y, x + 1, y + 1};
+}
 
-void TableWindow::highlightHintRow(int, int, bool) {}
+bool hintWindowOpen(const TableWindow& window) {
+    return window.hintWindow && window.hintWindow->isCreated();
+}
+
+} // namespace
+
+void TableWindow::onRightButtonDown(platform::Point p) {
+    if (hintWindowOpen(*this)) {
+        // Held until the release, so that the release reaches us wherever it happens and the
+        // red row never outlives the button. A drag keeps the pointer it already holds.
+        if (!table.gameOver && capture() == nullptr) {
+            setCapture();
+        }
+        highlightHintRow(p.x, p.y, true);
+    } else {
+        showPileInfo(p.x, p.y);
+    }
+}
+
+void TableWindow::onRightButtonUp(platform::Point p) {
+    if (capture() == this && !drag.dragging) {
+        releaseCapture();
+    }
+    if (hintWindowOpen(*this)) {
+        highlightHintRow(p.x, p.y, false);
+    }
+}
+
+void TableWindow::showPileInfo(int x, int y) {
+    if (table.gameOver) {
+        return;
+    }
+    const int f = hitFoundation(pointProbe(x, y));
+    if (f == 0) {
+        return;
+    }
+    if (isFull(table, f)) {
+        platform::messageBox(this, PileFullText, PileFullCaption, platform::MB_ICONEXCLAMATION);
+        return;
+    }
+    PileInfoDialog dialog(*this, f, table.foundation(f).count);
+    dialog.exec();
+}
+
+void TableWindow::highlightHintRow(int x, int y, bool pressed) {
+    if (table.gameOver || !hintWindowOpen(*this)) {
+        return;
+    }
+    if (!pressed) {
+        hintWindow->setHighlight(0);
+        setFocus();
+        return;
+    }
+    const int f = hitFoundation(pointProbe(x, y));
+    if (f == 0) {
+        return;
+    }
+    if (isFull(table, f)) {
+        platform::messageBox(this, PileFullText, PileFullCaption, platform::MB_ICONEXCLAMATION);
+        return;
+    }
+    hintWindow->setFocus();
+    hintWindow->setHighlight(f);
+}
 
 } // namespace mero
