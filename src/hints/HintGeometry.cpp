@@ -1,8 +1,6 @@
 // The hint window's size and default place.
 #include "hints/HintGeometry.h"
 
-#include "window/Layout.h"
-
 namespace mero {
 
 namespace {
@@ -31,7 +29,7 @@ void applyHintGeometry(Layout& layout, Settings& settings, const HintGeometryMet
         settings.hintWindowY = static_cast<std::uint16_t>(layout.foundationGeometry.y +
                                                           (CardHeight - layout.hintHeight) / 2);
     }
-    // A place that came out above the screen's top is stored unsigned, far below it.
+    // Above the client area the place came out negative, which reads as a huge unsigned value.
     if (settings.hintWindowY > HintPlaceLimit) {
         settings.hintWindowY = 0;
     }

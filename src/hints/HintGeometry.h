@@ -6,6 +6,7 @@
 #include "window/Layout.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace mero {
 

@@ -2,6 +2,7 @@
 // counting sequence with an ampersand before the rank it needs next.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
