@@ -137,7 +137,9 @@ void DesktopWindow::present(const Rect& changed) {
     info_.source->compose(composed);
     if (surfaceStale_) {
         // A new surface holds nothing yet: whatever the content does not cover is white.
-        SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 255, 255, 255));
+        if (target->w > size.cx * mapping_.scale || target->h > size.cy * mapping_.scale) {
+            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 255, 255, 255));
+        }
         blitScaled(composed, area, mapping_.scale, *target);
         SDL_UpdateWindowSurface(window_.get());
         surfaceStale_ = false;
