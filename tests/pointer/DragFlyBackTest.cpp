@@ -19,6 +19,10 @@ struct FlyBackCase {
     std::vector<int> steps; // the image's steps home along the longer axis
 };
 
+std::ostream& operator<<(std::ostream& out, const FlyBackCase& c) {
+    return out << c.name;
+}
+
 std::vector<int> longDragSteps() {
     // 2000 points: samples 1 … 24 hold every 62nd point, up to 1487 pixels from the start;
     // sample 25 the last point, 1999 pixels out. The second step covers the 512 between.
@@ -77,6 +81,10 @@ struct InPlaceCase {
     const char* name;
     bool fromWaste;
 };
+
+std::ostream& operator<<(std::ostream& out, const InPlaceCase& c) {
+    return out << c.name;
+}
 
 class ReleaseInPlaceTest : public DragHarness, public ::testing::WithParamInterface<InPlaceCase> {};
 
