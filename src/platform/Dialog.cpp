@@ -188,20 +188,31 @@ std::string Dialog::itemText(int id) const {
     return control(id).text();
 }
 
-void Dialog::bindTransfer(int id, std::string* field) {
+void Dialog::bindTransfer(int id, std::string* field, std::size_t bufferSize) {
     control(id); // an unknown id fails now, not at set-up
-    transfer_.emplace_back(id, field);
+    transfer_.push_back(TransferField{id, field, bufferSize});
 }
 
+namespace {
+
+std::string fitted(std::string text, std::size_t bufferSize) {
+    if (bufferSize != std::string::npos && bufferSize > 0 && text.size() >= bufferSize) {
+        text.resize(bufferSize - 1);
+    }
+    return text;
+}
+
+} // namespace
+
 void Dialog::transferIn() {
-    for (const auto& [id, field] : transfer_) {
-        setItemText(id, *field);
+    for (const TransferField& binding : transfer_) {
+        setItemText(binding.id, fitted(*binding.field, binding.bufferSize));
     }
 }
 
 void Dialog::transferOut() {
-    for (const auto& [id, field] : transfer_) {
-        *field = itemText(id);
+    for (const TransferField& binding : transfer_) {
+        *binding.field = fitted(itemText(binding.id), binding.bufferSize);
     }
 }
 

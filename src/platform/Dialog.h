@@ -72,8 +72,9 @@ public:
     std::string itemText(int id) const;
 
     // Transfer buffer: the field's text goes into the control at set-up and, when the dialog
-    // ends with OK, the control's text comes back into the field.
-    void bindTransfer(int id, std::string* field);
+    // ends with OK, the control's text comes back into the field. A buffer of `bufferSize`
+    // bytes holds that many characters less its terminating zero, so longer texts are cut.
+    void bindTransfer(int id, std::string* field, std::size_t bufferSize = std::string::npos);
 
     // Default: OK (1) takes the transfer buffer back and ends with 1; Cancel (2) ends with 2.
     void onCommand(int id, int notification, Window* control) override;
@@ -103,7 +104,12 @@ private:
 
     DialogLayout layout_;
     std::vector<std::unique_ptr<Window>> controls_;
-    std::vector<std::pair<int, std::string*>> transfer_;
+    struct TransferField {
+        int id;
+        std::string* field;
+        std::size_t bufferSize;
+    };
+    std::vector<TransferField> transfer_;
 };
 
 } // namespace platform

@@ -214,6 +214,19 @@ TEST_F(DialogTemplates, TransferBufferFillsTheControlsAndTakesThemBackOnOk) {
     EXPECT_EQ(label, "after");
 }
 
+TEST_F(DialogTemplates, TransferBufferCutsTextsToItsSize) {
+    std::string name = "abcdefgh";
+    SampleDialog dialog(&main());
+    dialog.bindTransfer(101, &name, 5); // four characters and the terminating zero
+    whenModalWaits([&](Window&) {
+        EXPECT_EQ(dialog.itemText(101), "abcd");
+        dialog.setItemText(101, "vwxyz");
+        dialog.onCommand(IDOK, BN_CLICKED, nullptr);
+    });
+    dialog.exec();
+    EXPECT_EQ(name, "vwxy");
+}
+
 TEST_F(DialogTemplates, TransferBufferIsLeftAloneOnCancel) {
     std::string name = "Pat";
     std::string label = "before";
