@@ -36,6 +36,8 @@ void TableWindow::newGame() {
 }
 
 void TableWindow::chooseDifficulty(std::uint8_t difficulty) {
+    // As New Game does: a pair still shown would be inverted again on the new table.
+    stopFlashing();
     settings().difficulty = difficulty;
     table.dealPending = true;
     applyDifficulty();

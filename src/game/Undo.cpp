@@ -18,6 +18,9 @@ void TableWindow::clearUndo() {
 }
 
 void TableWindow::undo() {
+    // A flashed pair is restored first: taking a card back under it would leave the
+    // restoring inversion on whatever card lies there afterwards.
+    stopFlashing();
     if (!undoLog || undoLog->entries.empty()) {
         platform::messageBeep(0);
         return;
