@@ -82,6 +82,16 @@ TEST_F(HintWindowOnTable, MoveThatLeavesTheFoundationsAloneDoesNotRepaintIt) {
     EXPECT_TRUE(harness().backend().takePresented(hint()->handle()).isEmpty());
 }
 
+TEST_F(HintWindowOnTable, UnchangedMarkerCausesNoRepaintWhileTheHighlightAlwaysDoes) {
+    start();
+    showHints();
+    ASSERT_TRUE(hint()->updateRect().isEmpty());
+    hint()->setMarker(1, 2);
+    EXPECT_TRUE(hint()->updateRect().isEmpty());
+    hint()->setHighlight(0);
+    EXPECT_EQ(hint()->updateRect(), hint()->clientRect());
+}
+
 TEST_F(HintWindowOnTable, FullFoundationsRowHasNoMarkAndNoWhiteCell) {
     start(stockTurning(heartsTwoToKing()));
     showHints();
