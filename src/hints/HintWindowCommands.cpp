@@ -1,7 +1,6 @@
 // The table window's side of the hint window: opening, closing, placing, its markers, and the
 // Show and Restore commands.
 #include "hints/HintGeometry.h"
-#include "hints/HintRowText.h"
 #include "hints/HintWindow.h"
 #include "platform/EventLog.h"
 #include "platform/Font.h"
