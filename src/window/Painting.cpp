@@ -71,6 +71,16 @@ void TableWindow::paintTable(const platform::Rect& update) {
     if (table.selection != NothingSelected && highlightNeeded && !settings().dragCards) {
         invertCard(topSlot(*table.selectedPile));
     }
+    // A suggested pair that is shown right now is inverted again where it was redrawn, so
+    // that the tick restoring it leaves the cards as they are, not inverted.
+    const ReminderPair& shownPair = reminders.pairs[1];
+    if (reminders.flashing && reminders.pairCount > 0 && shownPair.shown) {
+        for (const Pile* pile : {shownPair.source, shownPair.foundation}) {
+            if (pile != nullptr && meets(pileRect(*pile), update)) {
+                invertCard(topSlot(*pile));
+            }
+        }
+    }
     updateCardsStatus();
     if (noticeStatus != nullptr) {
         noticeStatus->setText(NoticeText);

@@ -53,5 +53,20 @@ TEST_F(FlashingInterrupted, DifficultyChangeStopsTheFlashingBeforeTheRedeal) {
               platform::loadBitmap(1).pixel(5, 40));
 }
 
+TEST_F(FlashingInterrupted, RepaintWhileAPairIsShownLeavesNoInvertedCard) {
+    flashTheTurnedTwo();
+    const platform::Bitmap shown = harness().clientPicture(window());
+    window().invalidate(std::nullopt, true);
+    harness().settle();
+    EXPECT_TRUE(sameCard(harness().clientPicture(window()), shown, table().upturned))
+        << "the pair still shows as it did";
+    harness().wait(1200);
+    const platform::Bitmap picture = harness().clientPicture(window());
+    const Pile& upturned = table().upturned;
+    EXPECT_EQ(picture.pixel(upturned.x + 5, upturned.y + 40),
+              platform::loadBitmap(15).pixel(5, 40));
+    EXPECT_TRUE(sameCard(picture, dealt_, table().foundation(1)));
+}
+
 } // namespace
 } // namespace mero::testing_support
