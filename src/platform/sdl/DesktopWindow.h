@@ -30,11 +30,14 @@ public:
     void present(const Rect& changed);
     // The desktop asks for the window to be drawn again (uncovered, or its surface remade).
     void redrawAll();
-    // Draws the window if it was shown and not drawn since (all desktop events are handled).
-    void drawIfShownUndrawn() {
-        if (drawWhenSettled_) {
-            redrawAll();
+    // Draws the window if it was shown and not drawn since (all desktop events are handled);
+    // returns whether it drew.
+    bool drawIfShownUndrawn() {
+        if (!drawWhenSettled_) {
+            return false;
         }
+        redrawAll();
+        return true;
     }
     // Forget the desktop surface: its size changed, the next present redraws everything.
     void surfaceResized() { surfaceStale_ = true; }

@@ -111,6 +111,7 @@ DesktopWindow* SdlBackend::findBySdlId(Uint32 sdlId) {
 }
 
 void SdlBackend::createWindow(NativeWindowId id, const NativeWindowInfo& info) {
+    displayMayHaveEvents_ = true;
     auto window = std::make_unique<DesktopWindow>(id, info, mapping_);
     if (!icon_) {
         icon_ = makeIconSurface(loadIcon("MERO"), 1);
@@ -128,6 +129,7 @@ void SdlBackend::createWindow(NativeWindowId id, const NativeWindowInfo& info) {
 }
 
 void SdlBackend::destroyWindow(NativeWindowId id) {
+    displayMayHaveEvents_ = true;
     std::erase(modalStack_, id);
     if (capture_ == id) {
         setCapture(0);
@@ -136,24 +138,28 @@ void SdlBackend::destroyWindow(NativeWindowId id) {
 }
 
 void SdlBackend::moveWindow(NativeWindowId id, const Rect& outer, const Rect& content) {
+    displayMayHaveEvents_ = true;
     if (DesktopWindow* window = find(id)) {
         window->place(outer, content);
     }
 }
 
 void SdlBackend::showWindow(NativeWindowId id, ShowState state) {
+    displayMayHaveEvents_ = true;
     if (DesktopWindow* window = find(id)) {
         window->show(state);
     }
 }
 
 void SdlBackend::setTitle(NativeWindowId id, const std::string& title) {
+    displayMayHaveEvents_ = true;
     if (DesktopWindow* window = find(id)) {
         window->setTitle(title);
     }
 }
 
 void SdlBackend::present(NativeWindowId id, const Rect& changed) {
+    displayMayHaveEvents_ = true;
     if (DesktopWindow* window = find(id)) {
         window->present(changed);
         noteFirstPresent(*window, changed);
@@ -187,12 +193,14 @@ void SdlBackend::printBenchTime(const char* what) {
 }
 
 void SdlBackend::activate(NativeWindowId id) {
+    displayMayHaveEvents_ = true;
     if (DesktopWindow* window = find(id)) {
         SDL_RaiseWindow(window->sdlWindow());
     }
 }
 
 void SdlBackend::setCursor(const Cursor& cursor) {
+    displayMayHaveEvents_ = true;
     auto& made = cursors_[cursor.name()];
     if (!made) {
         made = makeCursor(cursor, mapping_.scale);
@@ -203,6 +211,7 @@ void SdlBackend::setCursor(const Cursor& cursor) {
 }
 
 void SdlBackend::setCapture(NativeWindowId id) {
+    displayMayHaveEvents_ = true;
     capture_ = id;
     SDL_CaptureMouse(id != 0 ? SDL_TRUE : SDL_FALSE);
 }
@@ -212,6 +221,7 @@ void SdlBackend::beep(int) {
 }
 
 void SdlBackend::modalLoopStarted(Window& modal) {
+    displayMayHaveEvents_ = true;
     const NativeWindowId id = modal.handle();
     modalStack_.push_back(id);
     DesktopWindow* window = find(id);

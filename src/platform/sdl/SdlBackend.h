@@ -79,6 +79,9 @@ private:
     std::map<std::string, SdlCursorPtr> cursors_;
     NativeWindowId capture_ = 0;
     int displayFd_ = -1; // the X connection, polled with the signal pipe
+    // False once the display connection was read dry and nothing has talked to it since:
+    // replies to our own requests can bring events along.
+    bool displayMayHaveEvents_ = true;
     bool benchTiming_ = false;
     bool firstPresentSeen_ = false;
     bool firstIdleSeen_ = false;

@@ -25,13 +25,24 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
         pending_.push_back(eventFor(InputType::Quit, 0));
     }
     beeper_.closeWhenDone(nowMs());
+    // Reading the display connection costs system calls; once it is read dry it needs reading
+    // again only after a wait or after a call that talked to the display (see talkedToDisplay).
     SDL_Event event;
-    while (pending_.empty() && SDL_PollEvent(&event)) {
+    while (pending_.empty()) {
+        if (displayMayHaveEvents_) {
+            displayMayHaveEvents_ = false;
+            SDL_PumpEvents();
+        }
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
+            break;
+        }
         translate(event);
     }
     if (pending_.empty()) {
         for (auto& [id, window] : windows_) {
-            window->drawIfShownUndrawn();
+            if (window->drawIfShownUndrawn()) {
+                displayMayHaveEvents_ = true;
+            }
         }
         return std::nullopt;
     }
@@ -64,6 +75,7 @@ std::optional<InputEvent> SdlBackend::waitEvent(std::optional<std::int64_t> dead
 }
 
 void SdlBackend::waitForActivity(int timeoutMs) {
+    displayMayHaveEvents_ = true;
     if (displayFd_ >= 0) {
         // Everything SDL had read is handled (pollEvent pumped the connection dry), so the
         // connection's socket and the signal pipe are all there is to wait for.
@@ -166,6 +178,7 @@ void SdlBackend::translateWindowEvent(const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_EXPOSED:
         window->redrawAll();
+        displayMayHaveEvents_ = true;
         break;
     default:
         break;

@@ -10,11 +10,14 @@ namespace platform::sdl {
 
 namespace {
 
-// Written only by the handler below; one watch exists at a time.
+// Set up before the handlers are installed; one watch exists at a time.
 volatile int signalWriteEnd = -1;
+// Lets the event loop see a signal without a system call.
+volatile std::sig_atomic_t signalArrived = 0;
 
 extern "C" void onTerminationSignal(int) {
     const int savedErrno = errno;
+    signalArrived = 1;
     const char byte = 1;
     // A full pipe already says a signal is waiting: the lost byte does not matter.
     [[maybe_unused]] const auto written = write(signalWriteEnd, &byte, 1);
@@ -54,6 +57,10 @@ SignalWatch::~SignalWatch() {
 }
 
 bool SignalWatch::takeSignal() {
+    if (signalArrived == 0) {
+        return false;
+    }
+    signalArrived = 0;
     bool arrived = false;
     char buffer[64];
     while (read(readEnd_, buffer, sizeof buffer) > 0) {
