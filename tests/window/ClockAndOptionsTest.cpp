@@ -132,9 +132,16 @@ TEST_F(ClockAndOptions, OptionsSurviveARestart) {
 
 TEST_F(ClockAndOptions, GreenBackgroundOffRepaintsTheTableInTheWindowColour) {
     start();
+    const TextField& time = window().layout().timeField;
+    const platform::Point blankOfTimeField{time.x + time.width - 2, time.y + time.height / 2};
+    EXPECT_EQ(harness().clientPicture(window()).pixel(blankOfTimeField.x, blankOfTimeField.y),
+              GreenTableColor)
+        << "the status line is drawn on the table colour";
     harness().command(command::GreenBackground);
     const platform::Bitmap picture = harness().clientPicture(window());
     EXPECT_EQ(picture.pixel(300, 360), platform::sysColor(platform::SysColor::Window));
+    EXPECT_EQ(picture.pixel(blankOfTimeField.x, blankOfTimeField.y),
+              platform::sysColor(platform::SysColor::Window));
     const Pile& waste = table().wastePile(1);
     EXPECT_EQ(picture.pixel(waste.x + 30, waste.y + 40),
               platform::loadBitmap("WPILE").pixel(30, 40));
