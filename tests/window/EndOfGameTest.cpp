@@ -65,6 +65,31 @@ TEST_F(EndOfGame, RecordWinAsksTheNameThenShowsRecordsThenTheGameOverPanel) {
     EXPECT_FALSE(menu().isEnabled(command::Undo));
 }
 
+TEST_F(EndOfGame, AnimationStopsByItselfAfterAHundredFramesOnThePlainKing) {
+    start(stockTurning(winningSequence().cards));
+    playAllButTheLastCard();
+    harness().answer("OK", std::string("Pat"), 16000);
+    harness().answer("OK");
+    playTheLastCard();
+    const std::vector<std::string> events = harness().takeEvents();
+    EXPECT_LT(indexOf(events, "timer kill 2"), indexOf(events, "dialog RECORDS")) << eventLog();
+    EXPECT_EQ(window().winTick, 101);
+    const Pile* king = nullptr;
+    for (int f = 1; f <= 4; ++f) {
+        if (topSlot(table().foundation(f)).card == 13) {
+            king = &table().foundation(f);
+        }
+    }
+    ASSERT_NE(king, nullptr);
+    const platform::Bitmap plainKing = platform::loadBitmap(13);
+    const platform::Bitmap picture = harness().clientPicture(window());
+    for (int y = 8; y < 38; y += 3) {
+        for (int x = 23; x < 58; x += 3) {
+            ASSERT_EQ(picture.pixel(king->x + x, king->y + y), plainKing.pixel(x, y));
+        }
+    }
+}
+
 TEST_F(EndOfGame, WinInExactlyTheFastestTimeIsNoRecord) {
     start(stockTurning(winningSequence().cards));
     window().records().levels[Easy].bestTime = 1;
