@@ -187,5 +187,27 @@ TEST_F(DropTest, FullFoundationRefusesEvenTheRankItWouldCountNext) {
     EXPECT_EQ(difference(picture(), before), "");
 }
 
+TEST_F(DropTest, LastCardDroppedOnItsFoundationWinsTheGame) {
+    const testing_support::WinningSequence win = testing_support::winningSequence();
+    startDragging(win.cards, [&] {
+        for (std::size_t i = 0; i + 1 < win.cards.size(); ++i) {
+            turnOntoFoundation(win.foundations[i]);
+        }
+        turnCard();
+    });
+    harness().answer("OK", std::string("Pat"));
+    harness().answer("OK");
+    const Pile& foundation = table().foundation(win.foundations.back());
+
+    dragTo(table().upturned, foundation.x, foundation.y);
+
+    EXPECT_TRUE(sawEventStarting(harness().takeEvents(), "dialog RECORDS")) << eventLog();
+    EXPECT_TRUE(table().gameOver);
+    EXPECT_EQ(window().records().levels[Easy].won, 1);
+    EXPECT_FALSE(window().drag.dragging);
+    EXPECT_TRUE(window().drag.cardImage.isEmpty());
+    EXPECT_TRUE(window().drag.saveUnder.isEmpty());
+}
+
 } // namespace
 } // namespace mero
