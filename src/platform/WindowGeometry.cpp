@@ -5,6 +5,9 @@
 #include "platform/TopLevelSurface.h"
 #include "platform/Window.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace platform {
 
 int Window::menuBarHeight() const {
@@ -74,12 +77,25 @@ Rect Window::visibleClipInTopLevel() const {
     return rect;
 }
 
+namespace {
+
+// Static texts let the mouse through to their parent, as they always have: a press on the
+// table's status line counts as a press on the table, and a label never swallows a click.
+bool isTransparentToMouse(const Window& child) {
+    const std::string& name = child.className();
+    return name.size() == 6 && std::equal(name.begin(), name.end(), "STATIC", [](char a, char b) {
+               return std::toupper(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+} // namespace
+
 Window& Window::childWindowFromPoint(Point clientPoint) {
     // Later children lie on top of earlier ones.
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         Window* child = *it;
         if (child->isChild() && child->isCreated() && child->visible_ && child->enabled_ &&
-            child->clientOnScreenOrParent_.contains(clientPoint)) {
+            !isTransparentToMouse(*child) && child->clientOnScreenOrParent_.contains(clientPoint)) {
             return child->childWindowFromPoint(
                 {clientPoint.x - child->clientOnScreenOrParent_.left,
                  clientPoint.y - child->clientOnScreenOrParent_.top});
