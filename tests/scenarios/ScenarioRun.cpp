@@ -1,6 +1,7 @@
 // Running scenarios through the script driver and comparing their logs.
 #include "ScenarioRun.h"
 
+#include <cerrno>
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
@@ -151,9 +152,12 @@ DriverResult runDriver(const std::string& driver, const std::vector<std::string>
     }
     std::string output;
     char buffer[4096];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+    while (true) {
+        const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
         if (n > 0) {
             output.append(buffer, static_cast<std::size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            break;
         }
     }
     ::close(pipeEnds[0]);
