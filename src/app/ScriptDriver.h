@@ -41,9 +41,10 @@ public:
     ScriptDriver(const ScriptDriver&) = delete;
     ScriptDriver& operator=(const ScriptDriver&) = delete;
 
-    // Runs the script to its end and returns the exit status. A run that ends in an error
-    // inside a modal window, or a script that ends without `exit`, ends the process at once
-    // (as a forced end of the program would: nothing is saved).
+    // Runs the script to its end and returns the exit status once `exit` has closed the
+    // program. An error (perhaps deep inside a modal loop) or a script that ends with the
+    // program still running ends the process at once, as a forced end of the program would:
+    // nothing more is logged or saved.
     int run();
 
 private:
