@@ -120,12 +120,13 @@ void MenuBar::openSystemMenu() {
     popups_.clear();
     title_ = -1;
     mode_ = Mode::Open;
-    const Menu& system = shownSystemMenu(window_);
+    // A copy: the program may change or revert its system menu while this one is open.
+    systemItems_ = shownSystemMenu(window_).items();
     OpenPopup popup;
-    popup.items = &system.items();
-    popup.size = classic::popupMenuSize(Font::system(), system.items());
+    popup.items = &systemItems_;
+    popup.size = classic::popupMenuSize(Font::system(), systemItems_);
     popup.position = Point{0, 0};
-    popup.selected = firstSelectable(system.items(), 0, 1);
+    popup.selected = firstSelectable(systemItems_, 0, 1);
     popup.system = true;
     popups_.push_back(popup);
     refresh();

@@ -69,6 +69,7 @@ private:
     Mode mode_ = Mode::Idle;
     int title_ = -1;
     std::vector<OpenPopup> popups_;
+    std::vector<MenuItem> systemItems_; // the system menu as it was when it opened
     int shownLayers_ = 0;
     bool buttonDown_ = false;
     bool altAlone_ = false; // Alt is down and no other key came since
