@@ -39,8 +39,8 @@ inline constexpr const char* TableWindowClassName = "Merovantile Solitaire";
 inline constexpr const char* IconicCaptionText = "Merovantile";
 inline constexpr platform::Color GreenTableColor = platform::rgb(0, 128, 0);
 
-// What the table window needs from outside, so that a test or the script driver can put the
-// program directory elsewhere or stack the stock.
+// What the table window may be told at construction, so that a test can put the program
+// directory elsewhere.
 struct TableWindowOptions {
     // The path of the program's executable; the records and help files lie beside it.
     // Empty: the platform's module file name.
@@ -89,8 +89,8 @@ public:
     RandomSource& random() { return random_; }
     int wastePileCount() const { return wastePilesInPlay(records_.settings.wastePileCount); }
 
-    // From now on every deal lays the stock in this order (bottom to top) instead of
-    // shuffling; nothing shuffles again.
+    // With an order, every deal from now on lays the stock that way (bottom to top) instead
+    // of shuffling; without one, the deals shuffle again.
     void setStockOrder(std::optional<StockOrder> order) { stockOrder_ = std::move(order); }
 
     // The script driver's `dump` lines: piles, selection, state, options, hint markers.
