@@ -39,8 +39,6 @@ public:
         redrawAll();
         return true;
     }
-    // Forget the desktop surface: its size changed, the next present redraws everything.
-    void surfaceResized() { surfaceStale_ = true; }
 
     // Where the desktop says the window is, as layer events would say it; nothing when it
     // is where we put it ourselves (so our own moves do not come back as the user's).
