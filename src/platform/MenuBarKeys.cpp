@@ -136,10 +136,12 @@ bool MenuBar::keyEvent(int key, Modifiers modifiers, bool down) {
         }
         return isTracking();
     }
+    // Any other key, even only its release, means Alt was not pressed alone: an accelerator
+    // such as Alt+Backspace reaches us only by the release of its key.
+    altAlone_ = false;
     if (!down) {
         return isTracking();
     }
-    altAlone_ = false;
     if (isTracking()) {
         return handleKeyWhileTracking(key, modifiers);
     }

@@ -189,6 +189,20 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRoute{"F10AgainLeavesTheBar", {"F10", "F10"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MenuBarTest, AltHeldForAnAcceleratorDoesNotSelectTheBar) {
+    // The desktop's order of events for Alt+Backspace: the accelerator takes the key's press,
+    // and only its release passes the menu bar.
+    const Modifiers alt{false, false, true};
+    MenuBar& menuBar = bar();
+    menuBar.keyEvent(VK_MENU, alt, true);
+    menuBar.keyEvent(VK_BACK, alt, false);
+    menuBar.keyEvent(VK_MENU, Modifiers{}, false);
+    EXPECT_FALSE(menuBar.isTracking());
+    menuBar.keyEvent(VK_MENU, alt, true);
+    menuBar.keyEvent(VK_MENU, Modifiers{}, false);
+    EXPECT_TRUE(menuBar.isTracking());
+}
+
 TEST_F(MenuBarTest, EscapeLeavesSubmenuThenPopupThenBar) {
     for (const char* key : {"Alt+I", "Down", "Down", "Right"}) {
         harness.key(key);
