@@ -122,6 +122,27 @@ void MenuBar::openSystemMenu() {
     mode_ = Mode::Open;
     // A copy: the program may change or revert its system menu while this one is open.
     systemItems_ = shownSystemMenu(window_).items();
+    // What the window's state makes pointless is greyed; moving and sizing from the keyboard
+    // are not offered at all.
+    for (MenuItem& item : systemItems_) {
+        switch (item.id) {
+        case SC_MOVE:
+        case SC_SIZE:
+            item.grayed = true;
+            break;
+        case SC_RESTORE:
+            item.grayed = !window_.isMinimized() && !window_.isMaximized();
+            break;
+        case SC_MINIMIZE:
+            item.grayed = window_.isMinimized();
+            break;
+        case SC_MAXIMIZE:
+            item.grayed = window_.isMaximized();
+            break;
+        default:
+            break;
+        }
+    }
     OpenPopup popup;
     popup.items = &systemItems_;
     popup.size = classic::popupMenuSize(Font::system(), systemItems_);

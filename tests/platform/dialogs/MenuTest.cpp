@@ -225,7 +225,12 @@ TEST_F(MenuBarTest, AppendedSystemMenuItemSendsItsSystemCommand) {
     system->appendItem("\tAbout...", 149);
     harness.key("Alt+Space");
     ASSERT_EQ(bar().openPopupCount(), 1);
-    harness.key("Up"); // from Restore round to the last item
+    // A normal window: Restore, Move and Size are greyed, and choosing them does nothing.
+    EXPECT_EQ(bar().selectedItem(), 0);
+    harness.key("Enter");
+    EXPECT_TRUE(main().sysCommands.empty());
+    EXPECT_EQ(bar().openPopupCount(), 1);
+    harness.key("Up"); // round to the last item
     harness.key("Enter");
     EXPECT_EQ(main().sysCommands, std::vector<int>{149});
     EXPECT_EQ(systemMenu(main(), true), nullptr);
