@@ -139,7 +139,7 @@ HelpPage layoutHelpPage(const std::vector<HelpBlock>& blocks, int width,
             break;
         case HelpBlockKind::ListItem: {
             y += previous == HelpBlockKind::ListItem ? 2 : ParagraphGap;
-            add("\xE2\x80\xA2", 4, HelpLineStyle::Body); // the bullet, then the item beside it
+            add("", 4, HelpLineStyle::Bullet); // the bullet, then the item beside it
             y -= HelpLineHeight;
             addWrapped(block.text, ListIndent, HelpLineStyle::Body);
             break;

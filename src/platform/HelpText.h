@@ -19,7 +19,7 @@ struct HelpBlock {
 
 std::vector<HelpBlock> parseHelpText(std::string_view text);
 
-enum class HelpLineStyle { Title, Heading, Body, Preformatted, TopicLink };
+enum class HelpLineStyle { Title, Heading, Body, Preformatted, TopicLink, Bullet };
 
 struct HelpLine {
     std::string text;

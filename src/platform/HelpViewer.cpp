@@ -39,6 +39,7 @@ Color colorFor(HelpLineStyle style) {
         return LinkColor;
     case HelpLineStyle::Body:
     case HelpLineStyle::Preformatted:
+    case HelpLineStyle::Bullet:
         break;
     }
     return colors::Black;
@@ -152,6 +153,11 @@ void HelpViewer::onPaint(DeviceContext& dc, const Rect&) {
         for (const HelpLine& line : page_.lines) {
             const int y = area.top + line.y - scroll_;
             if (y + HelpLineHeight <= area.top || y >= area.bottom) {
+                continue;
+            }
+            if (line.style == HelpLineStyle::Bullet) {
+                const int x = area.left + line.x;
+                text.fillRect(Rect{x, y + 6, x + 4, y + 10}, solidBrush(colors::Black));
                 continue;
             }
             text.setFont(fontFor(line.style));
