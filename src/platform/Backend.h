@@ -20,6 +20,15 @@ class Window;
 // One per top-level window, never reused during a run: the window's own handle.
 using NativeWindowId = std::uint32_t;
 
+// Where a composition goes, piece by piece: each piece copies `from` (in source's pixels) to
+// `at` (content coordinates), later pieces over earlier ones. A backend draws the pieces
+// straight into its own screen memory, so no window-sized picture is made in between.
+class ContentTarget {
+public:
+    virtual ~ContentTarget() = default;
+    virtual void copy(const Bitmap& source, const Rect& from, Point at) = 0;
+};
+
 // What a native window shows, in content coordinates: the menu-bar strip (if any) at the top,
 // the client surface below it, and any open popup menu drawn over both. Our frame and caption
 // are not part of it: the desktop draws those (the headless backend needs none).
@@ -31,6 +40,8 @@ public:
     virtual int menuBarHeight() const = 0;
     // Draws the whole content into target, which has contentSize().
     virtual void compose(Bitmap& target) const = 0;
+    // Draws only `area` of the content (clipped to it) into target.
+    virtual void composeArea(ContentTarget& target, const Rect& area) const = 0;
 };
 
 struct NativeWindowInfo {

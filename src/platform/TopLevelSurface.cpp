@@ -29,12 +29,50 @@ void TopLevelSurface::resizeClient(Size clientSize) {
     }
 }
 
-void TopLevelSurface::setOverlay(int layer, Bitmap bitmap, Point contentPosition) {
-    if (bitmap.isEmpty()) {
-        overlays_.erase(layer);
+namespace {
+
+Rect placed(const Bitmap& bitmap, Point at) {
+    return {at.x, at.y, at.x + bitmap.width(), at.y + bitmap.height()};
+}
+
+// Copies the part of `source`, placed at `at`, that lies in `area`.
+void copyClipped(ContentTarget& target, const Bitmap& source, Point at, const Rect& area) {
+    Rect visible;
+    if (!intersectRect(visible, placed(source, at), area)) {
         return;
     }
+    Rect from = visible;
+    offsetRect(from, -at.x, -at.y);
+    target.copy(source, from, {visible.left, visible.top});
+}
+
+class BitmapTarget : public ContentTarget {
+public:
+    explicit BitmapTarget(Bitmap& bitmap) : dc_(bitmap) {}
+    void copy(const Bitmap& source, const Rect& from, Point at) override {
+        dc_.bitBlt(at.x, at.y, from.width(), from.height(), source, from.left, from.top,
+                   RasterOp::SrcCopy);
+    }
+
+private:
+    DeviceContext dc_;
+};
+
+} // namespace
+
+TopLevelSurface::OverlayChange TopLevelSurface::setOverlay(int layer, Bitmap bitmap,
+                                                           Point contentPosition) {
+    OverlayChange change;
+    if (const auto old = overlays_.find(layer); old != overlays_.end()) {
+        change.before = placed(old->second.bitmap, old->second.position);
+    }
+    if (bitmap.isEmpty()) {
+        overlays_.erase(layer);
+        return change;
+    }
+    change.after = placed(bitmap, contentPosition);
     overlays_[layer] = Overlay{std::move(bitmap), contentPosition};
+    return change;
 }
 
 Size TopLevelSurface::contentSize() const {
@@ -42,15 +80,17 @@ Size TopLevelSurface::contentSize() const {
 }
 
 void TopLevelSurface::compose(Bitmap& target) const {
-    DeviceContext dc(target);
+    BitmapTarget whole(target);
+    composeArea(whole, target.bounds());
+}
+
+void TopLevelSurface::composeArea(ContentTarget& target, const Rect& area) const {
     if (menuBarHeight_ > 0) {
-        dc.bitBlt(0, 0, strip_.width(), strip_.height(), strip_, 0, 0, RasterOp::SrcCopy);
+        copyClipped(target, strip_, {0, 0}, area);
     }
-    dc.bitBlt(0, menuBarHeight_, client_.width(), client_.height(), client_, 0, 0,
-              RasterOp::SrcCopy);
+    copyClipped(target, client_, {0, menuBarHeight_}, area);
     for (const auto& [layer, overlay] : overlays_) {
-        dc.bitBlt(overlay.position.x, overlay.position.y, overlay.bitmap.width(),
-                  overlay.bitmap.height(), overlay.bitmap, 0, 0, RasterOp::SrcCopy);
+        copyClipped(target, overlay.bitmap, overlay.position, area);
     }
 }
 

@@ -17,11 +17,18 @@ public:
     Bitmap& strip() { return strip_; }
     // Keeps what fits of the old picture; new parts are white.
     void resizeClient(Size clientSize);
-    void setOverlay(int layer, Bitmap bitmap, Point contentPosition);
+    // The content areas to show again: where the layer's overlay was and where it is now
+    // (either may be empty).
+    struct OverlayChange {
+        Rect before;
+        Rect after;
+    };
+    OverlayChange setOverlay(int layer, Bitmap bitmap, Point contentPosition);
 
     Size contentSize() const override;
     int menuBarHeight() const override { return menuBarHeight_; }
     void compose(Bitmap& target) const override;
+    void composeArea(ContentTarget& target, const Rect& area) const override;
 
 private:
     struct Overlay {

@@ -105,9 +105,15 @@ void Window::setOverlay(int layer, Bitmap bitmap, Point contentPosition) {
     if (!top.surface_) {
         return;
     }
-    top.surface_->setOverlay(layer, std::move(bitmap), contentPosition);
-    Size content = top.surface_->contentSize();
-    top.presentContent({0, 0, content.cx, content.cy});
+    const auto [before, after] =
+        top.surface_->setOverlay(layer, std::move(bitmap), contentPosition);
+    Rect common;
+    if (intersectRect(common, before, after)) {
+        top.presentContent(unionRect(before, after));
+        return;
+    }
+    top.presentContent(before);
+    top.presentContent(after);
 }
 
 void Window::presentContent(const Rect& contentRect) {

@@ -3,6 +3,8 @@
 
 #include "platform/sdl/SurfaceBlit.h"
 
+#include <SDL_syswm.h>
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 #include <string>
@@ -101,6 +103,16 @@ void DesktopWindow::show(ShowState state) {
     state_ = state;
 }
 
+void DesktopWindow::raiseWithoutFocus() {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (SDL_GetWindowWMInfo(window_.get(), &system) && system.subsystem == SDL_SYSWM_X11) {
+        XRaiseWindow(system.info.x11.display, system.info.x11.window);
+        XFlush(system.info.x11.display);
+    }
+    // Other desktops keep no stacking order we could set without taking the keyboard.
+}
+
 SDL_Surface* DesktopWindow::surface() {
     SDL_Surface* current = SDL_GetWindowSurface(window_.get());
     if (current != lastSurface_ ||
@@ -111,6 +123,36 @@ SDL_Surface* DesktopWindow::surface() {
     }
     return current;
 }
+
+namespace {
+
+// Composition straight into the desktop surface, enlarged on the way.
+class SurfaceTarget : public ContentTarget {
+public:
+    SurfaceTarget(SDL_Surface& surface, int scale) : surface_(surface), scale_(scale) {}
+    void copy(const Bitmap& source, const Rect& from, Point at) override {
+        blitScaled(source, from, at, scale_, surface_);
+    }
+
+private:
+    SDL_Surface& surface_;
+    int scale_;
+};
+
+// A new surface holds nothing yet: whatever the content does not cover is white.
+void whitenBeyond(SDL_Surface& surface, int width, int height) {
+    const Uint32 white = SDL_MapRGB(surface.format, 255, 255, 255);
+    if (surface.w > width) {
+        const SDL_Rect right{width, 0, surface.w - width, surface.h};
+        SDL_FillRect(&surface, &right, white);
+    }
+    if (surface.h > height) {
+        const SDL_Rect below{0, height, std::min(width, surface.w), surface.h - height};
+        SDL_FillRect(&surface, &below, white);
+    }
+}
+
+} // namespace
 
 void DesktopWindow::present(const Rect& changed) {
     if (info_.source == nullptr) {
@@ -126,27 +168,24 @@ void DesktopWindow::present(const Rect& changed) {
         return;
     }
     const Size size = info_.source->contentSize();
+    const Rect whole{0, 0, size.cx, size.cy};
     Rect area;
-    if (!intersectRect(area, surfaceStale_ ? Rect{0, 0, size.cx, size.cy} : changed,
-                       Rect{0, 0, size.cx, size.cy})) {
+    if (!intersectRect(area, surfaceStale_ ? whole : changed, whole)) {
         return;
     }
-    // The content is composed only as far as the area's right and bottom edges: composing
-    // clips to the target, so a clock tick in the corner costs its corner, not the window.
-    Bitmap composed(area.right, area.bottom, colors::White);
-    info_.source->compose(composed);
+    SurfaceTarget into(*target, mapping_.scale);
+    info_.source->composeArea(into, area);
     if (surfaceStale_) {
-        // A new surface holds nothing yet: whatever the content does not cover is white.
-        if (target->w > size.cx * mapping_.scale || target->h > size.cy * mapping_.scale) {
-            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 255, 255, 255));
-        }
-        blitScaled(composed, area, mapping_.scale, *target);
+        whitenBeyond(*target, size.cx * mapping_.scale, size.cy * mapping_.scale);
         SDL_UpdateWindowSurface(window_.get());
         surfaceStale_ = false;
         return;
     }
-    const SDL_Rect written = blitScaled(composed, area, mapping_.scale, *target);
-    if (written.w > 0 && written.h > 0) {
+    const int scale = mapping_.scale;
+    SDL_Rect written{area.left * scale, area.top * scale, area.width() * scale,
+                     area.height() * scale};
+    const SDL_Rect onSurface{0, 0, target->w, target->h};
+    if (SDL_IntersectRect(&written, &onSurface, &written) == SDL_TRUE) {
         SDL_UpdateWindowSurfaceRects(window_.get(), &written, 1);
     }
 }

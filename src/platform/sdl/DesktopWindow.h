@@ -23,6 +23,8 @@ public:
     void setIcon(SDL_Surface& icon) { SDL_SetWindowIcon(window_.get(), &icon); }
     void place(const Rect& outer, const Rect& content);
     void show(ShowState state);
+    // Puts the window over the others without giving it the keyboard.
+    void raiseWithoutFocus();
     // The desktop changed the state itself (the user minimised, restored or maximised).
     void noteState(ShowState state) { state_ = state; }
 

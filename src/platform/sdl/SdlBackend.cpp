@@ -4,6 +4,7 @@
 #include "platform/IconDecoder.h"
 #include "platform/Window.h"
 #include "platform/sdl/IconSurface.h"
+#include "platform/sdl/StackingOrder.h"
 
 #include <SDL_syswm.h>
 #include <algorithm>
@@ -194,8 +195,20 @@ void SdlBackend::printBenchTime(const char* what) {
 
 void SdlBackend::activate(NativeWindowId id) {
     displayMayHaveEvents_ = true;
-    if (DesktopWindow* window = find(id)) {
-        SDL_RaiseWindow(window->sdlWindow());
+    DesktopWindow* window = find(id);
+    if (window == nullptr) {
+        return;
+    }
+    SDL_RaiseWindow(window->sdlWindow());
+    // The desktop would leave the windows it owns (the hint window) behind it: they follow,
+    // without taking the keyboard from it.
+    std::vector<StackedWindow> stacked;
+    for (const auto& [shownId, shown] : windows_) {
+        stacked.push_back({shownId, shown->info().owner, shown->showState() != ShowState::Hidden});
+    }
+    const std::vector<NativeWindowId> order = raiseOrder(id, stacked);
+    for (auto owned = std::next(order.begin()); owned != order.end(); ++owned) {
+        find(*owned)->raiseWithoutFocus();
     }
 }
 

@@ -48,24 +48,32 @@ void storePixel(Uint8* at, Uint32 value, int bytesPerPixel) {
 } // namespace
 
 SDL_Rect blitScaled(const Bitmap& picture, const Rect& area, int scale, SDL_Surface& surface) {
-    Rect source;
-    if (!intersectRect(source, area, picture.bounds())) {
+    return blitScaled(picture, area, Point{area.left, area.top}, scale, surface);
+}
+
+SDL_Rect blitScaled(const Bitmap& picture, const Rect& from, Point at, int scale,
+                    SDL_Surface& surface) {
+    // Clipped in content units, on the picture's side and on the surface's: only whole
+    // content pixels are copied.
+    Rect wanted = from;
+    offsetRect(wanted, at.x - from.left, at.y - from.top);
+    Rect pictureThere = picture.bounds();
+    offsetRect(pictureThere, at.x - from.left, at.y - from.top);
+    Rect target;
+    if (!intersectRect(target, wanted, pictureThere) ||
+        !intersectRect(target, target, Rect{0, 0, surface.w / scale, surface.h / scale})) {
         return {0, 0, 0, 0};
     }
-    // Only whole content pixels are copied, so the surface rectangle is clipped in units.
-    source.right = std::min(source.right, surface.w / scale);
-    source.bottom = std::min(source.bottom, surface.h / scale);
-    if (source.isEmpty()) {
-        return {0, 0, 0, 0};
-    }
+    const int dx = from.left - at.x; // picture x of content x 0
+    const int dy = from.top - at.y;
     const SDL_PixelFormat& format = *surface.format;
     const int bytesPerPixel = format.BytesPerPixel;
     const bool locked = SDL_MUSTLOCK(&surface) && SDL_LockSurface(&surface) == 0;
     auto* pixels = static_cast<Uint8*>(surface.pixels);
-    for (int y = source.top; y < source.bottom; ++y) {
-        const auto row = picture.row(y);
+    for (int y = target.top; y < target.bottom; ++y) {
+        const auto row = picture.row(y + dy);
         Uint8* firstLine = pixels + static_cast<std::ptrdiff_t>(y) * scale * surface.pitch;
-        Uint8* out = firstLine + static_cast<std::ptrdiff_t>(source.left) * scale * bytesPerPixel;
+        Uint8* out = firstLine + static_cast<std::ptrdiff_t>(target.left) * scale * bytesPerPixel;
         if (bytesPerPixel == 4) {
             // The desktop's usual format, kept free of per-pixel format decisions.
             const int redShift = format.Rshift;
@@ -73,7 +81,7 @@ SDL_Rect blitScaled(const Bitmap& picture, const Rect& area, int scale, SDL_Surf
             const int blueShift = format.Bshift;
             const Uint32 alpha = format.Amask;
             auto* out32 = reinterpret_cast<Uint32*>(out);
-            for (int x = source.left; x < source.right; ++x) {
+            for (int x = target.left + dx; x < target.right + dx; ++x) {
                 const Color color = row[static_cast<std::size_t>(x)];
                 const Uint32 value = ((color & 0xFF) << redShift) |
                                      (((color >> 8) & 0xFF) << greenShift) |
@@ -83,7 +91,7 @@ SDL_Rect blitScaled(const Bitmap& picture, const Rect& area, int scale, SDL_Surf
                 }
             }
         } else {
-            for (int x = source.left; x < source.right; ++x) {
+            for (int x = target.left + dx; x < target.right + dx; ++x) {
                 const Uint32 value = toSurfacePixel(row[static_cast<std::size_t>(x)], format);
                 for (int i = 0; i < scale; ++i) {
                     storePixel(out, value, bytesPerPixel);
@@ -93,9 +101,9 @@ SDL_Rect blitScaled(const Bitmap& picture, const Rect& area, int scale, SDL_Surf
         }
         // The other lines of a scaled row are copies of the first.
         const std::size_t lineBytes =
-            static_cast<std::size_t>(source.width()) * scale * bytesPerPixel;
+            static_cast<std::size_t>(target.width()) * scale * bytesPerPixel;
         Uint8* lineStart =
-            firstLine + static_cast<std::ptrdiff_t>(source.left) * scale * bytesPerPixel;
+            firstLine + static_cast<std::ptrdiff_t>(target.left) * scale * bytesPerPixel;
         for (int line = 1; line < scale; ++line) {
             std::memcpy(lineStart + static_cast<std::ptrdiff_t>(line) * surface.pitch, lineStart,
                         lineBytes);
@@ -104,8 +112,8 @@ SDL_Rect blitScaled(const Bitmap& picture, const Rect& area, int scale, SDL_Surf
     if (locked) {
         SDL_UnlockSurface(&surface);
     }
-    return {source.left * scale, source.top * scale, source.width() * scale,
-            source.height() * scale};
+    return {target.left * scale, target.top * scale, target.width() * scale,
+            target.height() * scale};
 }
 
 } // namespace platform::sdl

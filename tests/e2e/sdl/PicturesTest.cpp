@@ -93,6 +93,32 @@ TEST(BlitScaled, ClipsToThePictureAndToWholeUnitsOfTheSurface) {
     EXPECT_EQ(none.w * none.h, 0);
 }
 
+TEST(BlitScaled, PartOfAPictureGoesWhereTheContentHasIt) {
+    // A popup's pixel (1, 0) shown at content (3, 2); what falls off the surface is dropped.
+    Bitmap popup(3, 2, Grey);
+    popup.setPixel(1, 0, Red);
+    auto surface = surfaceOf(10, 8, SDL_PIXELFORMAT_RGB888);
+    const SDL_Rect written = blitScaled(popup, Rect{1, 0, 3, 2}, Point{3, 2}, 2, *surface);
+    EXPECT_EQ(written.x, 6);
+    EXPECT_EQ(written.y, 4);
+    EXPECT_EQ(written.w, 4);
+    EXPECT_EQ(written.h, 4);
+    EXPECT_EQ(colorAt(*surface, 6, 4), Red);
+    EXPECT_EQ(colorAt(*surface, 7, 5), Red);
+    EXPECT_EQ(colorAt(*surface, 8, 4), Grey);
+    EXPECT_EQ(colorAt(*surface, 5, 4), Color{0x030201});
+    EXPECT_EQ(colorAt(*surface, 9, 7), Grey);
+
+    // Placed partly left of and above the surface: only the part on it is written.
+    const SDL_Rect clipped = blitScaled(popup, popup.bounds(), Point{-1, -1}, 2, *surface);
+    EXPECT_EQ(clipped.x, 0);
+    EXPECT_EQ(clipped.y, 0);
+    EXPECT_EQ(clipped.w, 4);
+    EXPECT_EQ(clipped.h, 2);
+    EXPECT_EQ(colorAt(*surface, 0, 0), Grey);
+    EXPECT_EQ(colorAt(*surface, 4, 0), Color{0x030201});
+}
+
 TEST(IconSurface, MaskMakesTransparencyAndScreenInvertingPixelsShowBlack) {
     IconImage icon{Bitmap(2, 2, 0), Bitmap(2, 2, 0xFFFFFF), Point{1, 1}};
     icon.mask.setPixel(0, 0, 0); // covered: the image colour shows

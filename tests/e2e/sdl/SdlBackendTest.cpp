@@ -30,6 +30,12 @@ public:
             }
         }
     }
+    void composeArea(ContentTarget& target, const Rect& area) const override {
+        Rect from;
+        if (intersectRect(from, area, picture.bounds())) {
+            target.copy(picture, from, {from.left, from.top});
+        }
+    }
     Bitmap picture;
 
 private:
