@@ -23,7 +23,9 @@ void TableWindow::onCommand(int id, int, platform::Window*) {
         }
         break;
     case command::Records:
-        showRecordsDialog();
+        if (!refusedDuringDrag()) {
+            showRecordsDialog();
+        }
         break;
     case command::Exit:
         exitProgram();
@@ -34,7 +36,9 @@ void TableWindow::onCommand(int id, int, platform::Window*) {
         }
         break;
     case command::GreenBackground:
-        toggleGreenBackground();
+        if (!refusedDuringDrag()) {
+            toggleGreenBackground();
+        }
         break;
     case command::Easy:
     case command::Intermediate:
@@ -76,13 +80,18 @@ void TableWindow::onCommand(int id, int, platform::Window*) {
         showHelp();
         break;
     case command::About:
-        aboutCommand();
+        if (!refusedDuringDrag()) {
+            aboutCommand();
+        }
         break;
     default:
         break;
     }
 }
 
+// A dragged card lives in a save-under picture of the table; whatever repaints the table
+// under it (a new deal, a new colour, a dialog closing over it) would leave a stale copy, so
+// those commands wait until the card has landed or flown home.
 bool TableWindow::refusedDuringDrag() {
     if (!drag.dragging && !drag.flyingBack) {
         return false;

@@ -193,11 +193,14 @@ TEST_P(RefusedWhileDragging, BeepsAndChangesNothing) {
     window().drag.dragging = false;
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, RefusedWhileDragging,
-                         ::testing::Values(RefusedCommand{"NewGame", command::NewGame},
-                                           RefusedCommand{"Undo", command::Undo},
-                                           RefusedCommand{"Hard", command::Hard}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, RefusedWhileDragging,
+    ::testing::Values(RefusedCommand{"NewGame", command::NewGame},
+                      RefusedCommand{"Undo", command::Undo}, RefusedCommand{"Hard", command::Hard},
+                      RefusedCommand{"Records", command::Records},
+                      RefusedCommand{"About", command::About},
+                      RefusedCommand{"GreenBackground", command::GreenBackground}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClockAndOptions, HardDuringAGameRedealsWithFourPilesAndTheClockRunningFromZero) {
     start();
