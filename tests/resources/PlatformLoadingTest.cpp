@@ -55,8 +55,9 @@ TEST(PlatformLoading, IconsLoadWithTheirTransparentParts) {
                 ASSERT_EQ(icon.mask.pixel(x, y),
                           transparent ? platform::colors::White : platform::colors::Black)
                     << name << " mask at " << x << "," << y;
-                if (!transparent)
+                if (!transparent) {
                     ASSERT_EQ(icon.image.pixel(x, y), colourAt(file, x, y)) << name;
+                }
             }
     }
 }
