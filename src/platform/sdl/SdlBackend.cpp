@@ -123,7 +123,8 @@ void SdlBackend::createWindow(NativeWindowId id, const NativeWindowInfo& info) {
         SDL_VERSION(&system.version);
         if (SDL_GetWindowWMInfo(window->sdlWindow(), &system) &&
             system.subsystem == SDL_SYSWM_X11) {
-            displayFd_ = ConnectionNumber(system.info.x11.display);
+            display_ = system.info.x11.display;
+            displayFd_ = ConnectionNumber(display_);
         }
     }
     windows_[id] = std::move(window);
@@ -160,11 +161,14 @@ void SdlBackend::setTitle(NativeWindowId id, const std::string& title) {
 }
 
 void SdlBackend::present(NativeWindowId id, const Rect& changed) {
-    displayMayHaveEvents_ = true;
     if (DesktopWindow* window = find(id)) {
         window->present(changed);
         noteFirstPresent(*window, changed);
     }
+    // Putting the picture on the screen waits for the display's answer, which can bring events
+    // along; Xlib says without a system call whether it did, so a clock tick reads nothing more.
+    displayMayHaveEvents_ =
+        displayMayHaveEvents_ || display_ == nullptr || XEventsQueued(display_, QueuedAlready) > 0;
 }
 
 void SdlBackend::noteFirstPresent(DesktopWindow& window, const Rect& changed) {

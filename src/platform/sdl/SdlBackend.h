@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+struct _XDisplay; // Xlib's display connection
+
 namespace platform::sdl {
 
 class SdlBackend : public Backend {
@@ -78,7 +80,8 @@ private:
     SdlSurfacePtr icon_;
     std::map<std::string, SdlCursorPtr> cursors_;
     NativeWindowId capture_ = 0;
-    int displayFd_ = -1; // the X connection, polled with the signal pipe
+    _XDisplay* display_ = nullptr; // the X connection, when the desktop is X11
+    int displayFd_ = -1;           // its socket, polled with the signal pipe
     // False once the display connection was read dry and nothing has talked to it since:
     // replies to our own requests can bring events along.
     bool displayMayHaveEvents_ = true;

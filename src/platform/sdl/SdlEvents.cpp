@@ -75,14 +75,16 @@ std::optional<InputEvent> SdlBackend::waitEvent(std::optional<std::int64_t> dead
 }
 
 void SdlBackend::waitForActivity(int timeoutMs) {
-    displayMayHaveEvents_ = true;
     if (displayFd_ >= 0) {
         // Everything SDL had read is handled (pollEvent pumped the connection dry), so the
-        // connection's socket and the signal pipe are all there is to wait for.
+        // connection's socket and the signal pipe are all there is to wait for. A wait that
+        // ends at its deadline (the next clock tick) leaves the connection as dry as it was.
         pollfd watched[2] = {{displayFd_, POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
-        poll(watched, 2, timeoutMs);
+        const int ready = poll(watched, 2, timeoutMs);
+        displayMayHaveEvents_ = displayMayHaveEvents_ || ready < 0 || watched[0].revents != 0;
         return;
     }
+    displayMayHaveEvents_ = true;
     // Another video driver: wait in slices so that a signal is seen soon.
     constexpr int SliceMs = 100;
     SDL_WaitEventTimeout(nullptr, timeoutMs < 0 ? SliceMs : std::min(timeoutMs, SliceMs));
