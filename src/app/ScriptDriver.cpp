@@ -1,6 +1,8 @@
 // Running a script against the program on the headless backend.
 #include "app/ScriptDriver.h"
 
+#include "platform/FramedPicture.h"
+#include "platform/PngWriter.h"
 #include "platform/Resources.h"
 #include "records/ProgramPaths.h"
 
@@ -255,7 +257,14 @@ void ScriptDriver::snapshot(const Line& line) {
             scriptError(line.number, "snapshot dialog: no modal window is open");
         }
     }
-    harness_->writeClientPng(*window, command.text);
+    if (window == &mainWindow()) {
+        harness_->writeClientPng(*window, command.text);
+        return;
+    }
+    // The hint window and dialogs have no desktop to frame them here, so the picture carries
+    // the frame and caption our layer draws for them.
+    platform::writePng(platform::framedPicture(*window, harness_->contentPicture(*window)),
+                       command.text);
 }
 
 void ScriptDriver::readInsideModal(platform::Window& modal, const std::string& name) {
