@@ -227,15 +227,22 @@ void Application::routeKey(Window& top, const InputEvent& event) {
             return;
         }
         if (&top == main_ && !activeModal()) {
-            if (down && translateAccelerator(event)) {
-                return;
-            }
-            // The release of an accelerator key belongs to its command, not to the menu.
-            if (!down &&
-                std::any_of(accelerators_.begin(), accelerators_.end(), [&](const Accelerator& a) {
-                    return a.virtualKey == event.virtualKey && a.alt == event.modifiers.alt &&
-                           a.shift == event.modifiers.shift && a.control == event.modifiers.control;
-                })) {
+            // An accelerator's key belongs to its command, not to the menu; but the menu bar
+            // must still learn that Alt was not pressed alone (Alt+Backspace), or the release
+            // of Alt would select the bar. The key's release tells it just that.
+            const bool accelerator =
+                down ? translateAccelerator(event)
+                     : std::any_of(accelerators_.begin(), accelerators_.end(),
+                                   [&](const Accelerator& a) {
+                                       return a.virtualKey == event.virtualKey &&
+                                              a.alt == event.modifiers.alt &&
+                                              a.shift == event.modifiers.shift &&
+                                              a.control == event.modifiers.control;
+                                   });
+            if (accelerator) {
+                if (tracker) {
+                    tracker->keyEvent(event.virtualKey, event.modifiers, false);
+                }
                 return;
             }
         }

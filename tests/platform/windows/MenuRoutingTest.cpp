@@ -104,8 +104,11 @@ TEST_F(MenuRoutingTest, AcceleratorsComeFirstThenMenuKeysThenTheFocusWindow) {
     harness.key("F5");
 
     EXPECT_EQ(main->only("command"), (std::vector<std::string>{"command 111 1"}));
-    EXPECT_EQ(log, (std::vector<std::string>{"menu key 71 down", "menu key 71 up",
-                                             "menu key 121 down", "menu key 121 up"}));
+    // The accelerator's key reaches the menu only as releases, which tell it that Alt was not
+    // pressed alone; its press is the command's.
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"menu key 8 up", "menu key 8 up", "menu key 71 down",
+                                        "menu key 71 up", "menu key 121 down", "menu key 121 up"}));
     EXPECT_EQ(main->only("key"), (std::vector<std::string>{"key 116"}));
 }
 
