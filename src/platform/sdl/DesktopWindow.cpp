@@ -66,7 +66,14 @@ void DesktopWindow::place(const Rect& outer, const Rect& content) {
         return;
     }
     placedAt_ = mapping_.toDesktop(topLeft(content));
-    SDL_SetWindowPosition(window_.get(), placedAt_.x, placedAt_.y);
+    if (state_ == ShowState::Hidden) {
+        // SDL keeps a wrong idea of a hidden window's place when it is moved before the
+        // desktop has mapped it (twice the place asked for, under a window manager), and
+        // later moves then follow that idea: the place is given once the window shows.
+        positionPending_ = true;
+    } else {
+        SDL_SetWindowPosition(window_.get(), placedAt_.x, placedAt_.y);
+    }
     if (sized) {
         placedSize_ = mapping_.toDesktop(Size{content.width(), content.height()});
         SDL_SetWindowSize(window_.get(), std::max(placedSize_.cx, 1), std::max(placedSize_.cy, 1));
@@ -94,6 +101,10 @@ void DesktopWindow::show(ShowState state) {
         SDL_ShowWindow(window);
         SDL_MaximizeWindow(window);
         break;
+    }
+    if (positionPending_ && state != ShowState::Hidden) {
+        positionPending_ = false;
+        SDL_SetWindowPosition(window, placedAt_.x, placedAt_.y);
     }
     if (state_ == ShowState::Hidden && state != ShowState::Hidden) {
         // Drawn once the desktop's answers to the showing (its size, its exposure) are in,

@@ -59,8 +59,9 @@ private:
     bool drawWhenSettled_ = false;
     const SDL_Surface* lastSurface_ = nullptr; // to notice when SDL made a new one
     Size lastSurfaceSize_;
-    Point placedAt_;  // desktop position of the content we asked for last
-    Size placedSize_; // desktop size we asked for last
+    Point placedAt_;               // desktop position of the content we asked for last
+    bool positionPending_ = false; // placedAt_ still to be given to the desktop on showing
+    Size placedSize_;              // desktop size we asked for last
 };
 
 } // namespace platform::sdl
