@@ -35,12 +35,25 @@ Point topLeft(const Rect& rect) {
 
 } // namespace
 
+namespace {
+
+// The frame a window manager puts around our captioned windows, as last learned from one of
+// them; all of them get the same frame.
+Point& learnedFrame() {
+    static Point frame;
+    return frame;
+}
+
+} // namespace
+
 DesktopWindow::DesktopWindow(NativeWindowId id, const NativeWindowInfo& info,
                              const ScreenMapping& mapping)
     : id_(id), info_(info), mapping_(mapping) {
     placedAt_ = mapping_.toDesktop(topLeft(info.content));
     placedSize_ = mapping_.toDesktop(Size{info.content.width(), info.content.height()});
-    window_.reset(SDL_CreateWindow(info.title.c_str(), placedAt_.x, placedAt_.y,
+    // A new captioned window is placed by its frame: allow for the frame the others have.
+    const Point frame = info.caption ? learnedFrame() : Point{0, 0};
+    window_.reset(SDL_CreateWindow(info.title.c_str(), placedAt_.x - frame.x, placedAt_.y - frame.y,
                                    std::max(placedSize_.cx, 1), std::max(placedSize_.cy, 1),
                                    windowFlags(info)));
     if (!window_) {
@@ -72,7 +85,7 @@ void DesktopWindow::place(const Rect& outer, const Rect& content) {
         // later moves then follow that idea: the place is given once the window shows.
         positionPending_ = true;
     } else {
-        SDL_SetWindowPosition(window_.get(), placedAt_.x, placedAt_.y);
+        moveContentTo(placedAt_);
     }
     if (sized) {
         placedSize_ = mapping_.toDesktop(Size{content.width(), content.height()});
@@ -104,7 +117,7 @@ void DesktopWindow::show(ShowState state) {
     }
     if (positionPending_ && state != ShowState::Hidden) {
         positionPending_ = false;
-        SDL_SetWindowPosition(window, placedAt_.x, placedAt_.y);
+        moveContentTo(placedAt_);
     }
     if (state_ == ShowState::Hidden && state != ShowState::Hidden) {
         // Drawn once the desktop's answers to the showing (its size, its exposure) are in,
@@ -112,6 +125,33 @@ void DesktopWindow::show(ShowState state) {
         drawWhenSettled_ = true;
     }
     state_ = state;
+}
+
+bool DesktopWindow::learnFrame() {
+    int top = 0;
+    int left = 0;
+    if (!info_.caption ||
+        SDL_GetWindowBordersSize(window_.get(), &top, &left, nullptr, nullptr) != 0 ||
+        (top == 0 && left == 0)) {
+        return false;
+    }
+    learnedFrame() = Point{left, top};
+    return true;
+}
+
+void DesktopWindow::moveContentTo(Point desktopContentPosition) {
+    Point request = desktopContentPosition;
+    if (info_.caption) {
+        // A window manager puts its frame, not our content, where a new window is asked to
+        // go; SDL allows for the frame itself only once it knows this window's frame. Until
+        // then, allow for the frame the other windows have, or a window reopened at its
+        // saved place would creep down by a caption's height each time.
+        if (!learnFrame()) {
+            request.x -= learnedFrame().x;
+            request.y -= learnedFrame().y;
+        }
+    }
+    SDL_SetWindowPosition(window_.get(), request.x, request.y);
 }
 
 void DesktopWindow::raiseWithoutFocus() {
@@ -218,6 +258,7 @@ std::optional<Point> DesktopWindow::outerPositionIfMovedByUser(Point desktopCont
         return std::nullopt;
     }
     placedAt_ = desktopContentPosition;
+    learnFrame();
     const Point content = mapping_.toLayer(desktopContentPosition);
     return Point{content.x - (info_.content.left - info_.outer.left),
                  content.y - (info_.content.top - info_.outer.top)};

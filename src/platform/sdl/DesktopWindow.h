@@ -47,7 +47,12 @@ public:
     std::optional<Point> outerPositionIfMovedByUser(Point desktopContentPosition);
     std::optional<Size> contentSizeIfResizedByUser(Size desktopSize);
 
+    // Notes the window manager's frame of this window when SDL knows it; whether it did.
+    bool learnFrame();
+
 private:
+    // Asks SDL where to put the window so that its content lands at the given place.
+    void moveContentTo(Point desktopContentPosition);
     SDL_Surface* surface();
 
     NativeWindowId id_;

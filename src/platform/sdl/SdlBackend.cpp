@@ -142,6 +142,7 @@ void SdlBackend::destroyWindow(NativeWindowId id) {
 void SdlBackend::moveWindow(NativeWindowId id, const Rect& outer, const Rect& content) {
     displayMayHaveEvents_ = true;
     if (DesktopWindow* window = find(id)) {
+        learnDesktopFrame();
         window->place(outer, content);
     }
 }
@@ -149,7 +150,17 @@ void SdlBackend::moveWindow(NativeWindowId id, const Rect& outer, const Rect& co
 void SdlBackend::showWindow(NativeWindowId id, ShowState state) {
     displayMayHaveEvents_ = true;
     if (DesktopWindow* window = find(id)) {
+        learnDesktopFrame();
         window->show(state);
+    }
+}
+
+void SdlBackend::learnDesktopFrame() {
+    // A window about to be placed may not know its frame yet; the ones already shown do.
+    for (auto& [id, window] : windows_) {
+        if (window->learnFrame()) {
+            return;
+        }
     }
 }
 

@@ -72,6 +72,7 @@ private:
     ScreenMapping mapping_;
     Size displaySize_;
     std::chrono::steady_clock::time_point start_;
+    void learnDesktopFrame();
     std::map<NativeWindowId, std::unique_ptr<DesktopWindow>> windows_;
     std::vector<NativeWindowId> modalStack_;
     std::deque<InputEvent> pending_;
