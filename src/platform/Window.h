@@ -206,6 +206,7 @@ private:
     void createNative();
     void destroyNative();
     void sendSize(SizeType type);
+    void showOwnedPopups(bool show);
     void sendMove();
     void paintNow();
     Rect outerFromClient(const Rect& client) const;

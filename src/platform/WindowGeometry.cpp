@@ -168,6 +168,18 @@ void Window::moveWindow(int x, int y, int width, int height, bool repaint) {
     }
 }
 
+// Owned popups (the hint window, an open dialog) go with their owner when it becomes an icon
+// and come back with it. Their own state is untouched: only the desktop iconifies them, which
+// (unlike hiding) lets a window manager keep their place.
+void Window::showOwnedPopups(bool show) {
+    Backend& backend = Application::current().backend();
+    for (Window* owned : children_) {
+        if (!owned->isChild() && owned->isCreated() && owned->visible_) {
+            backend.showWindow(owned->handle_, show ? owned->showState_ : ShowState::Minimized);
+        }
+    }
+}
+
 void Window::showWindow(ShowCommand command) {
     if (!isCreated()) {
         if (command != ShowCommand::Hide) {
@@ -215,6 +227,9 @@ void Window::showWindow(ShowCommand command) {
             invalidate(std::nullopt, true);
             sendSize(SizeType::Restored);
             sendMove();
+            if (was == ShowState::Minimized) {
+                showOwnedPopups(true);
+            }
         } else {
             invalidate(std::nullopt, true);
             if (!app.keyboardFocus()) {
@@ -233,6 +248,7 @@ void Window::showWindow(ShowCommand command) {
         visible_ = true;
         showState_ = ShowState::Minimized;
         backend.showWindow(handle_, ShowState::Minimized);
+        showOwnedPopups(false);
         sendSize(SizeType::Minimized);
         break;
     case ShowCommand::Maximized: {
@@ -243,6 +259,7 @@ void Window::showWindow(ShowCommand command) {
             restoreRect_ = windowRect();
         }
         bool wasHidden = !visible_;
+        bool wasMinimized = showState_ == ShowState::Minimized;
         Size screen = backend.screenSize();
         FrameInsets insets = frameInsets(attributes_.style, menuBarHeight());
         Rect outer{-insets.left, -insets.left, screen.cx + insets.right, screen.cy + insets.bottom};
@@ -253,6 +270,9 @@ void Window::showWindow(ShowCommand command) {
         invalidate(std::nullopt, true);
         sendSize(SizeType::Maximized);
         sendMove();
+        if (wasMinimized) {
+            showOwnedPopups(true);
+        }
         if (wasHidden && !app.keyboardFocus()) {
             setFocus();
         }

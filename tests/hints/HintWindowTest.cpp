@@ -151,6 +151,20 @@ TEST_F(HintWindowOnTable, FollowsTheTableWindowWhenItMovesAndWhenItIsRestored) {
     EXPECT_EQ(hintOffset(), offset);
 }
 
+TEST_F(HintWindowOnTable, GoesAwayWithTheMinimisedTableAndComesBackWithIt) {
+    start();
+    showHints();
+    const auto desktopState = [&] {
+        return harness().backend().nativeWindow(hint()->handle())->state;
+    };
+    ASSERT_EQ(desktopState(), platform::ShowState::Normal);
+    harness().minimize();
+    EXPECT_EQ(desktopState(), platform::ShowState::Minimized);
+    EXPECT_NE(hint(), nullptr) << "the hint window itself stays open";
+    harness().restore();
+    EXPECT_EQ(desktopState(), platform::ShowState::Normal);
+}
+
 TEST_F(HintWindowOnTable, DraggedPlaceIsRememberedAcrossARestart) {
     start();
     showHints();
