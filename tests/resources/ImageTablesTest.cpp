@@ -14,17 +14,17 @@ namespace {
 using Rgb = std::array<std::uint8_t, 3>;
 constexpr Rgb Black{0, 0, 0}, White{255, 255, 255}, PureRed{255, 0, 0};
 
-struct ImageSpec {
+struct ExpectedImage {
     std::string name;
     int width, height, bits;
 };
 
-void PrintTo(const ImageSpec& spec, std::ostream* out) {
-    *out << spec.name;
+void PrintTo(const ExpectedImage& expected, std::ostream* out) {
+    *out << expected.name;
 }
 
-std::vector<ImageSpec> bitmapTable() {
-    std::vector<ImageSpec> table;
+std::vector<ExpectedImage> bitmapTable() {
+    std::vector<ExpectedImage> table;
     for (int card = 1; card <= 52; ++card) {
         const int rank = (card - 1) % 13 + 1;
         table.push_back({std::to_string(card), 62, 88, card == 1 || rank >= 11 ? 4 : 1});
@@ -54,46 +54,46 @@ const std::vector<Rgb> StandardColours{
     {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},    {0, 255, 0}, {255, 255, 0},
     {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255}};
 
-class BitmapTable : public ::testing::TestWithParam<ImageSpec> {};
+class BitmapTable : public ::testing::TestWithParam<ExpectedImage> {};
 
 TEST_P(BitmapTable, HasItsSizeDepthAndColourTable) {
-    const ImageSpec& spec = GetParam();
-    const ImageFile image = bitmap(spec.name);
-    EXPECT_EQ(image.width, spec.width);
-    EXPECT_EQ(image.height, spec.height);
-    EXPECT_EQ(image.bitsPerPixel, spec.bits);
+    const ExpectedImage& expected = GetParam();
+    const ImageFile image = bitmap(expected.name);
+    EXPECT_EQ(image.width, expected.width);
+    EXPECT_EQ(image.height, expected.height);
+    EXPECT_EQ(image.bitsPerPixel, expected.bits);
     EXPECT_EQ(image.compression, 0u) << "BI_RGB";
     EXPECT_FALSE(image.topDown);
-    if (spec.bits == 4) {
+    if (expected.bits == 4) {
         EXPECT_EQ(image.colours, StandardColours);
     } else {
         ASSERT_EQ(image.colours.size(), 2u);
     }
 }
 
-std::vector<ImageSpec> cardSizedTable() {
-    std::vector<ImageSpec> cardSized;
-    for (const auto& spec : bitmapTable())
-        if (spec.width == 62 && spec.height == 88)
-            cardSized.push_back(spec);
+std::vector<ExpectedImage> cardSizedTable() {
+    std::vector<ExpectedImage> cardSized;
+    for (const auto& expected : bitmapTable())
+        if (expected.width == 62 && expected.height == 88)
+            cardSized.push_back(expected);
     return cardSized;
 }
 
-class CardSizedTable : public ::testing::TestWithParam<ImageSpec> {};
+class CardSizedTable : public ::testing::TestWithParam<ExpectedImage> {};
 
 TEST_P(CardSizedTable, HasItsOnePixelFrame) {
-    const ImageSpec& spec = GetParam();
-    const ImageFile image = bitmap(spec.name);
+    const ExpectedImage& expected = GetParam();
+    const ImageFile image = bitmap(expected.name);
     // Red two-colour cards carry a red frame; the program blacks it with BORDER.
     const bool redTwoColour = image.bitsPerPixel == 1 && image.colours[0] == PureRed;
     const Rgb frame = redTwoColour ? PureRed : Black;
     for (int x = 0; x < 62; ++x) {
-        EXPECT_EQ(image.colour(x, 0), frame) << spec.name << " top edge at x " << x;
-        EXPECT_EQ(image.colour(x, 87), frame) << spec.name << " bottom edge at x " << x;
+        EXPECT_EQ(image.colour(x, 0), frame) << expected.name << " top edge at x " << x;
+        EXPECT_EQ(image.colour(x, 87), frame) << expected.name << " bottom edge at x " << x;
     }
     for (int y = 0; y < 88; ++y) {
-        EXPECT_EQ(image.colour(0, y), frame) << spec.name << " left edge at y " << y;
-        EXPECT_EQ(image.colour(61, y), frame) << spec.name << " right edge at y " << y;
+        EXPECT_EQ(image.colour(0, y), frame) << expected.name << " left edge at y " << y;
+        EXPECT_EQ(image.colour(61, y), frame) << expected.name << " right edge at y " << y;
     }
 }
 
@@ -249,40 +249,42 @@ TEST(MemberLogo, LeavesTheAreasOfTheDrawnWordsClear) {
             ASSERT_EQ(logo.colour(x, y), White) << x << "," << y;
 }
 
-struct IconSpec {
+struct ExpectedIcon {
     const char* file;
     int type, bits;
 };
 
-void PrintTo(const IconSpec& spec, std::ostream* out) {
-    *out << spec.file;
+void PrintTo(const ExpectedIcon& expected, std::ostream* out) {
+    *out << expected.file;
 }
 
-class IconTable : public ::testing::TestWithParam<IconSpec> {};
+class IconTable : public ::testing::TestWithParam<ExpectedIcon> {};
 
 TEST_P(IconTable, IsOneThirtyTwoPixelImageOfItsDepth) {
-    const IconSpec& spec = GetParam();
-    const ImageFile image = readIconOrCursor(resourcesDir() / spec.file);
-    EXPECT_EQ(image.iconType, spec.type);
+    const ExpectedIcon& expected = GetParam();
+    const ImageFile image = readIconOrCursor(resourcesDir() / expected.file);
+    EXPECT_EQ(image.iconType, expected.type);
     EXPECT_EQ(image.width, 32);
     EXPECT_EQ(image.height, 32);
-    EXPECT_EQ(image.bitsPerPixel, spec.bits);
-    EXPECT_EQ(image.directoryColourCount, 1 << spec.bits);
+    EXPECT_EQ(image.bitsPerPixel, expected.bits);
+    EXPECT_EQ(image.directoryColourCount, 1 << expected.bits);
     int opaque = 0;
     for (const bool transparent : image.transparent)
         opaque += !transparent;
     EXPECT_GT(opaque, 40) << "the picture is (nearly) empty";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Resources, IconTable,
-    ::testing::Values(IconSpec{"icons/MERO.ico", 1, 4}, IconSpec{"icons/APROGICON.ico", 1, 4},
-                      IconSpec{"icons/IXOYE.ico", 1, 1}, IconSpec{"icons/THECROSS.ico", 1, 1},
-                      IconSpec{"cursors/HAND.cur", 2, 1}),
-    [](const auto& info) {
-        std::string name = info.param.file;
-        return name.substr(name.find('/') + 1, name.find('.') - name.find('/') - 1);
-    });
+INSTANTIATE_TEST_SUITE_P(Resources, IconTable,
+                         ::testing::Values(ExpectedIcon{"icons/MERO.ico", 1, 4},
+                                           ExpectedIcon{"icons/APROGICON.ico", 1, 4},
+                                           ExpectedIcon{"icons/IXOYE.ico", 1, 1},
+                                           ExpectedIcon{"icons/THECROSS.ico", 1, 1},
+                                           ExpectedIcon{"cursors/HAND.cur", 2, 1}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             return name.substr(name.find('/') + 1,
+                                                name.find('.') - name.find('/') - 1);
+                         });
 
 TEST(HandCursor, HotSpotIsTheOpaqueFingertip) {
     const ImageFile hand = readIconOrCursor(resourcesDir() / "cursors/HAND.cur");

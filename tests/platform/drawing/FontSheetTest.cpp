@@ -1,6 +1,6 @@
 // Not a check but a look: writes pictures of both fonts for a person to judge. Run with
-//   platform_drawing_tests --gtest_also_run_disabled_tests --gtest_filter='*Specimen*'
-// and open the PNG files in $MERO_SPECIMEN_DIR (default /tmp/mero-font-specimens).
+//   platform_drawing_tests --gtest_also_run_disabled_tests --gtest_filter='*FontSheet*'
+// and open the PNG files in $MERO_FONT_SHEET_DIR (default /tmp/mero-font-sheets).
 #include "platform/DeviceContext.h"
 #include "platform/PngWriter.h"
 
@@ -12,20 +12,20 @@
 namespace platform {
 namespace {
 
-std::string specimenDir() {
-    const char* dir = std::getenv("MERO_SPECIMEN_DIR");
-    std::string path = dir != nullptr ? dir : "/tmp/mero-font-specimens";
+std::string fontSheetDir() {
+    const char* dir = std::getenv("MERO_FONT_SHEET_DIR");
+    std::string path = dir != nullptr ? dir : "/tmp/mero-font-sheets";
     std::filesystem::create_directories(path);
     return path;
 }
 
 void writeAtScales(const Bitmap& picture, const std::string& name) {
-    writePng(picture, specimenDir() + "/" + name + ".png");
+    writePng(picture, fontSheetDir() + "/" + name + ".png");
     Bitmap large(picture.width() * 4, picture.height() * 4);
     DeviceContext dc(large);
     dc.stretchBlt(0, 0, large.width(), large.height(), picture, 0, 0, picture.width(),
                   picture.height());
-    writePng(large, specimenDir() + "/" + name + "-4x.png");
+    writePng(large, fontSheetDir() + "/" + name + "-4x.png");
 }
 
 void drawCharacterSet(DeviceContext& dc, int top) {
@@ -43,7 +43,7 @@ void drawCharacterSet(DeviceContext& dc, int top) {
     dc.textOut(4, y, line);
 }
 
-TEST(FontSpecimen, DISABLED_WritesBothFonts) {
+TEST(FontSheet, DISABLED_WritesBothFonts) {
     for (const Font* font : {&Font::system(), &Font::systemFixed()}) {
         Bitmap picture(420, 330, colors::White);
         DeviceContext dc(picture);
