@@ -1,6 +1,8 @@
 // The system cursors and program cursors loaded from CUR resources.
 #include "platform/Cursor.h"
 
+#include "platform/TextCase.h"
+
 #include <cctype>
 
 namespace platform {
@@ -15,11 +17,7 @@ Cursor Cursor::cross() {
 
 Cursor Cursor::load(std::string_view resourceName) {
     auto image = std::make_shared<IconImage>(loadCursorImage(resourceName));
-    std::string name;
-    for (char c : resourceName) {
-        name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return Cursor(std::move(name), std::move(image));
+    return Cursor(toLowerCase(resourceName), std::move(image));
 }
 
 } // namespace platform

@@ -1,6 +1,8 @@
 // The user's profile, read from an INI file at each call (it is read a few times a run).
 #include "platform/Profile.h"
 
+#include "platform/TextCase.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -26,13 +28,6 @@ std::string trim(std::string_view text) {
     return std::string(text);
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The entry's value, or nothing when the file, section or key is absent.
 std::optional<std::string> findEntry(std::string_view section, std::string_view key) {
     std::ifstream file(profilePath());
@@ -48,13 +43,13 @@ std::optional<std::string> findEntry(std::string_view section, std::string_view 
         }
         if (text.front() == '[') {
             std::size_t close = text.find(']');
-            inSection =
-                close != std::string::npos && sameName(trim(text.substr(1, close - 1)), section);
+            inSection = close != std::string::npos &&
+                        equalIgnoringCase(trim(text.substr(1, close - 1)), section);
             continue;
         }
         std::size_t equals = text.find('=');
         if (inSection && equals != std::string::npos &&
-            sameName(trim(text.substr(0, equals)), key)) {
+            equalIgnoringCase(trim(text.substr(0, equals)), key)) {
             return trim(text.substr(equals + 1));
         }
     }

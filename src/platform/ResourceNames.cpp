@@ -1,6 +1,7 @@
 // Resource names compared as the script compares them, finding a statement by its name, and
 // the script's virtual-key names.
 #include "platform/ResourceScript.h"
+#include "platform/TextCase.h"
 
 #include <cctype>
 #include <utility>
@@ -8,16 +9,7 @@
 namespace platform {
 
 bool sameResourceName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
+    return equalIgnoringCase(a, b);
 }
 
 std::optional<int> virtualKeyByName(std::string_view name) {

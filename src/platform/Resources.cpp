@@ -2,6 +2,7 @@
 #include "platform/Resources.h"
 
 #include "platform/EmbeddedResources.h"
+#include "platform/TextCase.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,17 +10,9 @@
 namespace platform {
 namespace {
 
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 const detail::EmbeddedResource* lookup(ResourceKind kind, std::string_view name) {
     for (const auto& resource : detail::embeddedResources()) {
-        if (resource.kind == kind && sameNameIgnoringCase(resource.name, name))
+        if (resource.kind == kind && equalIgnoringCase(resource.name, name))
             return &resource;
     }
     return nullptr;

@@ -5,6 +5,7 @@
 #include "platform/Application.h"
 #include "platform/EventLog.h"
 #include "platform/SystemMetrics.h"
+#include "platform/TextCase.h"
 #include "platform/TopLevelSurface.h"
 #include "platform/WindowDC.h"
 
@@ -19,14 +20,6 @@ namespace {
 Modifiers modifiersFromLParam(std::intptr_t lParam) {
     return {(lParam & ModifierShiftBit) != 0, (lParam & ModifierControlBit) != 0,
             (lParam & ModifierAltBit) != 0};
-}
-
-bool isStaticClass(const std::string& name) {
-    static const std::string staticName = "static";
-    return name.size() == staticName.size() &&
-           std::equal(name.begin(), name.end(), staticName.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
 }
 
 } // namespace
@@ -226,7 +219,8 @@ void Window::setText(std::string text) {
         }
         return;
     }
-    if (parent_ && parent_ == app.mainWindow() && isStaticClass(attributes_.className)) {
+    if (parent_ && parent_ == app.mainWindow() &&
+        equalIgnoringCase(attributes_.className, "STATIC")) {
         logEvent("status " + std::to_string(id()) + " " + quoted(attributes_.title));
     }
     invalidate(std::nullopt, true);

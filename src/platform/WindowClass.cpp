@@ -1,6 +1,7 @@
 // The registry of window classes, with the default class always present.
 #include "platform/WindowClass.h"
 
+#include "platform/TextCase.h"
 #include "platform/Window.h"
 
 #include <algorithm>
@@ -11,13 +12,6 @@
 namespace platform {
 
 namespace {
-
-bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::vector<WindowClass>& registry() {
     static std::vector<WindowClass> classes = [] {
@@ -32,7 +26,7 @@ std::vector<WindowClass>& registry() {
 WindowClass* find(std::string_view name) {
     auto& classes = registry();
     auto it = std::find_if(classes.begin(), classes.end(),
-                           [&](const WindowClass& c) { return sameName(c.name, name); });
+                           [&](const WindowClass& c) { return equalIgnoringCase(c.name, name); });
     return it == classes.end() ? nullptr : &*it;
 }
 
@@ -61,7 +55,7 @@ bool unregisterClass(std::string_view name) {
     }
     auto& classes = registry();
     auto it = std::find_if(classes.begin(), classes.end(),
-                           [&](const WindowClass& c) { return sameName(c.name, name); });
+                           [&](const WindowClass& c) { return equalIgnoringCase(c.name, name); });
     if (it == classes.end()) {
         return false;
     }

@@ -2,11 +2,11 @@
 // their WM_SIZE and WM_MOVE.
 #include "platform/Application.h"
 #include "platform/FrameInsets.h"
+#include "platform/TextCase.h"
 #include "platform/TopLevelSurface.h"
 #include "platform/Window.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace platform {
 
@@ -82,10 +82,7 @@ namespace {
 // Static texts let the mouse through to their parent, as they always have: a press on the
 // table's status line counts as a press on the table, and a label never swallows a click.
 bool isTransparentToMouse(const Window& child) {
-    const std::string& name = child.className();
-    return name.size() == 6 && std::equal(name.begin(), name.end(), "STATIC", [](char a, char b) {
-               return std::toupper(static_cast<unsigned char>(a)) == b;
-           });
+    return equalIgnoringCase(child.className(), "STATIC");
 }
 
 } // namespace

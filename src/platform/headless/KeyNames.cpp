@@ -1,4 +1,5 @@
 // Key names as scripts write them: "F2", "Backspace", "Alt+Backspace", "Shift+Tab", "A".
+#include "platform/TextCase.h"
 #include "platform/headless/Harness.h"
 
 #include <cctype>
@@ -7,14 +8,6 @@
 namespace platform::headless {
 
 namespace {
-
-std::string lowered(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
 
 std::optional<int> keyByName(std::string_view name) {
     static const std::pair<const char*, int> names[] = {
@@ -28,7 +21,7 @@ std::optional<int> keyByName(std::string_view name) {
         {"down", VK_DOWN},      {"alt", VK_MENU},        {"shift", VK_SHIFT},
         {"ctrl", VK_CONTROL},   {"control", VK_CONTROL},
     };
-    std::string key = lowered(name);
+    std::string key = toLowerCase(name);
     for (const auto& [text, code] : names) {
         if (key == text) {
             return code;
@@ -60,7 +53,7 @@ std::optional<KeyChord> parseKeyName(std::string_view name) {
         if (plus == std::string_view::npos || plus == 0) {
             break;
         }
-        std::string modifier = lowered(name.substr(0, plus));
+        std::string modifier = toLowerCase(name.substr(0, plus));
         if (modifier == "alt") {
             chord.modifiers.alt = true;
         } else if (modifier == "shift") {

@@ -3,6 +3,7 @@
 // clicking the chosen control as a real user would.
 #include "platform/Application.h"
 #include "platform/EventLog.h"
+#include "platform/TextCase.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <algorithm>
@@ -11,14 +12,6 @@
 namespace platform::headless {
 
 namespace {
-
-std::string lowered(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
 
 std::string withoutAmpersands(const std::string& text) {
     std::string out;
@@ -59,15 +52,16 @@ Window* findTarget(Window& modal, const std::string& target) {
         int id = std::stoi(target);
         return findControl(modal, [&](Window& w) { return w.id() == id; });
     }
-    std::string wanted = lowered(target);
+    std::string wanted = toLowerCase(target);
     Window* button = findControl(modal, [&](Window& w) {
-        return lowered(w.className()) == "button" && lowered(withoutAmpersands(w.text())) == wanted;
+        return toLowerCase(w.className()) == "button" &&
+               toLowerCase(withoutAmpersands(w.text())) == wanted;
     });
     if (button) {
         return button;
     }
-    return findControl(modal,
-                       [&](Window& w) { return lowered(withoutAmpersands(w.text())) == wanted; });
+    return findControl(
+        modal, [&](Window& w) { return toLowerCase(withoutAmpersands(w.text())) == wanted; });
 }
 
 std::string modalName(Window& modal) {
@@ -122,7 +116,7 @@ void HeadlessBackend::applyAnswer(std::size_t level) {
     }
     if (answer.typedText) {
         Window* edit =
-            findControl(modal, [](Window& w) { return lowered(w.className()) == "edit"; });
+            findControl(modal, [](Window& w) { return toLowerCase(w.className()) == "edit"; });
         if (edit) {
             edit->setText("");
             edit->setFocus();
