@@ -30,17 +30,19 @@ protected:
         mainClass.menuName = "MAINMENU";
         mainClass.background = solidBrush(colors::White);
         registerClass(mainClass);
-        ASSERT_TRUE(harness.start([] {
-            WindowAttributes attributes;
-            attributes.className = "MenuTestMain";
-            attributes.title = "Merovantile Solitaire";
-            attributes.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-            attributes.x = 0;
-            attributes.y = 0;
-            attributes.width = 480;
-            attributes.height = 360;
-            return std::make_unique<CommandWindow>(attributes);
-        }));
+        ASSERT_TRUE(harness.start(
+            [] {
+                WindowAttributes attributes;
+                attributes.className = "MenuTestMain";
+                attributes.title = "Merovantile Solitaire";
+                attributes.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+                attributes.x = 0;
+                attributes.y = 0;
+                attributes.width = 480;
+                attributes.height = 360;
+                return std::make_unique<CommandWindow>(attributes);
+            },
+            {{VK_BACK, 111, true, false, false}, {VK_BACK, 111, false, false, false}}));
         harness.takeEvents();
     }
 
@@ -202,6 +204,48 @@ TEST_F(MenuBarTest, AltHeldForAnAcceleratorDoesNotSelectTheBar) {
     menuBar.keyEvent(VK_MENU, Modifiers{}, false);
     EXPECT_TRUE(menuBar.isTracking());
 }
+
+// Alt held for an accelerator, as the desktop delivers it key by key: the command runs and the
+// bar stays unselected, whichever key is let go first.
+struct KeyStep {
+    int virtualKey;
+    bool down;
+    bool alt;
+};
+
+struct AltOrder {
+    const char* name;
+    std::vector<KeyStep> steps;
+};
+
+class AltAccelerator : public MenuBarTest, public ::testing::WithParamInterface<AltOrder> {};
+
+TEST_P(AltAccelerator, RunsTheCommandAndLeavesTheMenuBarAlone) {
+    for (const KeyStep& step : GetParam().steps) {
+        InputEvent event;
+        event.type = step.down ? InputType::KeyDown : InputType::KeyUp;
+        event.window = main().handle();
+        event.virtualKey = step.virtualKey;
+        event.modifiers = Modifiers{false, false, step.alt};
+        harness.backend().inject(event);
+        harness.settle();
+    }
+    EXPECT_EQ(main().commands, std::vector<int>{111});
+    EXPECT_FALSE(bar().isTracking());
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyOrders, AltAccelerator,
+                         ::testing::Values(AltOrder{"BackspaceLetGoFirst",
+                                                    {{VK_MENU, true, true},
+                                                     {VK_BACK, true, true},
+                                                     {VK_BACK, false, true},
+                                                     {VK_MENU, false, false}}},
+                                           AltOrder{"AltLetGoFirst",
+                                                    {{VK_MENU, true, true},
+                                                     {VK_BACK, true, true},
+                                                     {VK_MENU, false, false},
+                                                     {VK_BACK, false, false}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuBarTest, EscapeLeavesSubmenuThenPopupThenBar) {
     for (const char* key : {"Alt+I", "Down", "Down", "Right"}) {
