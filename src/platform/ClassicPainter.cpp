@@ -3,6 +3,8 @@
 
 #include "platform/TextFormat.h"
 
+#include <initializer_list>
+
 namespace platform::classic {
 
 namespace {
@@ -148,37 +150,27 @@ int frameThickness(FrameKind kind) {
 }
 
 Rect drawFrame(DeviceContext& dc, const Rect& outer, FrameKind kind) {
-    Rect inside = outer;
+    // Each frame is a run of one-pixel outlines, outermost first.
+    const auto outlines = [&](std::initializer_list<Color> colours) {
+        Rect inside = outer;
+        for (Color colour : colours) {
+            outline(dc, inside, colour);
+            inflateRect(inside, -1, -1);
+        }
+        return inside;
+    };
     switch (kind) {
     case FrameKind::None:
-        return inside;
+        return outer;
     case FrameKind::Border:
-        outline(dc, inside, WindowFrame);
-        inflateRect(inside, -1, -1);
-        return inside;
+        return outlines({WindowFrame});
     case FrameKind::DialogFrame:
         // A black line, two of the active caption's navy, and a black line inside.
-        outline(dc, inside, WindowFrame);
-        inflateRect(inside, -1, -1);
-        outline(dc, inside, ActiveCaption);
-        inflateRect(inside, -1, -1);
-        outline(dc, inside, ActiveCaption);
-        inflateRect(inside, -1, -1);
-        outline(dc, inside, WindowFrame);
-        inflateRect(inside, -1, -1);
-        return inside;
+        return outlines({WindowFrame, ActiveCaption, ActiveCaption, WindowFrame});
     case FrameKind::Sizing:
-        outline(dc, inside, WindowFrame);
-        inflateRect(inside, -1, -1);
-        outline(dc, inside, ButtonFace);
-        inflateRect(inside, -1, -1);
-        outline(dc, inside, ButtonFace);
-        inflateRect(inside, -1, -1);
-        outline(dc, inside, WindowFrame);
-        inflateRect(inside, -1, -1);
-        return inside;
+        return outlines({WindowFrame, ButtonFace, ButtonFace, WindowFrame});
     }
-    return inside;
+    return outer;
 }
 
 Rect drawCaption(DeviceContext& dc, const Rect& bar, std::string_view title, bool withSystemMenu) {

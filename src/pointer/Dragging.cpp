@@ -52,20 +52,22 @@ void TableWindow::onDragButtonUp() {
 bool TableWindow::tryDrop() {
     const platform::Rect probe{drag.imageX, drag.imageY, drag.imageX + CardWidth,
                                drag.imageY + CardHeight};
+    // The card moves, the image snaps onto its new slot, and the move can be taken back.
+    const auto land = [this](Pile& source, Pile& target) {
+        pushCard(target, topSlot(source).card);
+        moveDragImage(topSlot(target).x, topSlot(target).y);
+        --source.count;
+        recordMove(source, target);
+        reminderGiven = false;
+        return true;
+    };
     if (const int w = hitWastePile(probe); w != 0) {
         // Waste piles take only the upturned card; a waste card over one is not tried on the
         // foundations either.
         if (table.selection != UpturnedSelected) {
             return false;
         }
-        Pile& upturned = table.upturned;
-        Pile& waste = table.wastePile(w);
-        pushCard(waste, topSlot(upturned).card);
-        moveDragImage(topSlot(waste).x, topSlot(waste).y);
-        --upturned.count;
-        recordMove(upturned, waste);
-        reminderGiven = false;
-        return true;
+        return land(table.upturned, table.wastePile(w));
     }
     const int f = hitFoundation(probe);
     if (f == 0 || isFull(table, f)) {
@@ -75,13 +77,7 @@ bool TableWindow::tryDrop() {
     if (topSlot(source).rank != nextNeeded(table, f)) {
         return false;
     }
-    Pile& foundation = table.foundation(f);
-    pushCard(foundation, topSlot(source).card);
-    moveDragImage(topSlot(foundation).x, topSlot(foundation).y);
-    --source.count;
-    recordMove(source, foundation);
-    reminderGiven = false;
-    return true;
+    return land(source, table.foundation(f));
 }
 
 } // namespace mero
