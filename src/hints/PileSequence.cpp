@@ -20,6 +20,17 @@ bool hintWindowOpen(const TableWindow& window) {
     return window.hintWindow && window.hintWindow->isCreated();
 }
 
+// The foundation under the point whose sequence the right button can explain, or 0: none is
+// there, or it is full, which the player is told.
+int foundationToExplain(TableWindow& window, int x, int y) {
+    const int f = window.hitFoundation(pointProbe(x, y));
+    if (f != 0 && isFull(window.table, f)) {
+        platform::messageBox(&window, PileFullText, PileFullCaption, platform::MB_ICONEXCLAMATION);
+        return 0;
+    }
+    return f;
+}
+
 } // namespace
 
 void TableWindow::onRightButtonDown(platform::Point p) {
@@ -48,12 +59,8 @@ void TableWindow::showPileInfo(int x, int y) {
     if (table.gameOver) {
         return;
     }
-    const int f = hitFoundation(pointProbe(x, y));
+    const int f = foundationToExplain(*this, x, y);
     if (f == 0) {
-        return;
-    }
-    if (isFull(table, f)) {
-        platform::messageBox(this, PileFullText, PileFullCaption, platform::MB_ICONEXCLAMATION);
         return;
     }
     PileInfoDialog dialog(*this, f, table.foundation(f).count);
@@ -69,12 +76,8 @@ void TableWindow::highlightHintRow(int x, int y, bool pressed) {
         setFocus();
         return;
     }
-    const int f = hitFoundation(pointProbe(x, y));
+    const int f = foundationToExplain(*this, x, y);
     if (f == 0) {
-        return;
-    }
-    if (isFull(table, f)) {
-        platform::messageBox(this, PileFullText, PileFullCaption, platform::MB_ICONEXCLAMATION);
         return;
     }
     hintWindow->setFocus();
