@@ -67,12 +67,13 @@ private:
     void waitForActivity(int timeoutMs);
     void noteFirstPresent(DesktopWindow& window, const Rect& changed);
     static void printBenchTime(const char* what);
+    // Learns the window manager's frame from a window that shows one, for placing new ones.
+    void learnDesktopFrame();
 
     std::unique_ptr<SdlSession> session_;
     ScreenMapping mapping_;
     Size displaySize_;
     std::chrono::steady_clock::time_point start_;
-    void learnDesktopFrame();
     std::map<NativeWindowId, std::unique_ptr<DesktopWindow>> windows_;
     std::vector<NativeWindowId> modalStack_;
     std::deque<InputEvent> pending_;
