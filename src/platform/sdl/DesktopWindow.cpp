@@ -258,7 +258,6 @@ std::optional<Point> DesktopWindow::outerPositionIfMovedByUser(Point desktopCont
         return std::nullopt;
     }
     placedAt_ = desktopContentPosition;
-    learnFrame();
     const Point content = mapping_.toLayer(desktopContentPosition);
     return Point{content.x - (info_.content.left - info_.outer.left),
                  content.y - (info_.content.top - info_.outer.top)};
