@@ -51,6 +51,9 @@ struct NativeWindowInfo {
     bool caption = false; // has a title bar
     bool resizable = false; // has a sizing frame
     bool dialogFrame = false;
+    bool systemMenu = false;               // the caption offers the window's menu
+    bool minimizeBox = false;              // the caption offers minimising
+    bool maximizeBox = false;              // the caption offers maximising
     bool popup = false;                    // a popup or dialog, not an overlapped main window
     NativeWindowId owner = 0;              // 0 for none
     const NativeContent* source = nullptr; // lives as long as the native window

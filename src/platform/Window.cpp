@@ -159,6 +159,9 @@ void Window::createNative() {
     info.caption = (style & WS_CAPTION) == WS_CAPTION;
     info.resizable = (style & WS_THICKFRAME) != 0;
     info.dialogFrame = (style & DS_MODALFRAME) != 0;
+    info.systemMenu = (style & WS_SYSMENU) != 0;
+    info.minimizeBox = (style & WS_MINIMIZEBOX) != 0;
+    info.maximizeBox = (style & WS_MAXIMIZEBOX) != 0;
     info.popup = (style & WS_POPUP) != 0;
     info.owner = parent_ ? parent_->topLevel().handle() : 0;
     info.source = surface_.get();

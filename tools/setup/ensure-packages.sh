@@ -32,7 +32,7 @@ ensure_packages() {
 }
 
 # What every build needs.
-MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libsdl2-dev)
+MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libsdl2-dev libx11-xcb-dev)
 # What the tests need on top: GoogleTest, and a virtual X display with
 # synthetic input for the end-to-end test of the real window.
 MERO_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick)

@@ -2,8 +2,9 @@
 #include "platform/sdl/DesktopWindow.h"
 
 #include "platform/sdl/SurfaceBlit.h"
+#include "platform/sdl/X11Access.h"
+#include "platform/sdl/X11WindowHints.h"
 
-#include <SDL_syswm.h>
 #include <algorithm>
 #include <climits>
 #include <stdexcept>
@@ -60,6 +61,8 @@ DesktopWindow::DesktopWindow(NativeWindowId id, const NativeWindowInfo& info,
         throw std::runtime_error("cannot make the window \"" + info.title +
                                  "\": " + SDL_GetError());
     }
+    describeToWindowManager(window_.get(), info);
+    smallAreaPut_.emplace(window_.get());
 }
 
 void DesktopWindow::setTitle(const std::string& title) {
@@ -155,11 +158,9 @@ void DesktopWindow::moveContentTo(Point desktopContentPosition) {
 }
 
 void DesktopWindow::raiseWithoutFocus() {
-    SDL_SysWMinfo system;
-    SDL_VERSION(&system.version);
-    if (SDL_GetWindowWMInfo(window_.get(), &system) && system.subsystem == SDL_SYSWM_X11) {
-        XRaiseWindow(system.info.x11.display, system.info.x11.window);
-        XFlush(system.info.x11.display);
+    if (const auto x11 = x11HandlesOf(window_.get())) {
+        XRaiseWindow(x11->display, x11->window);
+        XFlush(x11->display);
     }
     // Other desktops keep no stacking order we could set without taking the keyboard.
 }
@@ -236,7 +237,8 @@ void DesktopWindow::present(const Rect& changed) {
     SDL_Rect written{area.left * scale, area.top * scale, area.width() * scale,
                      area.height() * scale};
     const SDL_Rect onSurface{0, 0, target->w, target->h};
-    if (SDL_IntersectRect(&written, &onSurface, &written) == SDL_TRUE) {
+    if (SDL_IntersectRect(&written, &onSurface, &written) == SDL_TRUE &&
+        !smallAreaPut_->put(*target, written)) {
         SDL_UpdateWindowSurfaceRects(window_.get(), &written, 1);
     }
 }

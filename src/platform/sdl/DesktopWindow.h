@@ -5,6 +5,9 @@
 #include "platform/Backend.h"
 #include "platform/sdl/DisplayScale.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/X11SurfacePut.h"
+
+#include <optional>
 
 namespace platform::sdl {
 
@@ -59,6 +62,7 @@ private:
     NativeWindowInfo info_;
     ScreenMapping mapping_;
     SdlWindowPtr window_;
+    std::optional<X11SurfacePut> smallAreaPut_; // made after the window, gone before it
     ShowState state_ = ShowState::Hidden;
     bool surfaceStale_ = true;
     bool drawWhenSettled_ = false;

@@ -5,8 +5,8 @@
 #include "platform/Window.h"
 #include "platform/sdl/IconSurface.h"
 #include "platform/sdl/StackingOrder.h"
+#include "platform/sdl/X11Access.h"
 
-#include <SDL_syswm.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -119,11 +119,8 @@ void SdlBackend::createWindow(NativeWindowId id, const NativeWindowInfo& info) {
     }
     window->setIcon(*icon_);
     if (displayFd_ < 0) {
-        SDL_SysWMinfo system;
-        SDL_VERSION(&system.version);
-        if (SDL_GetWindowWMInfo(window->sdlWindow(), &system) &&
-            system.subsystem == SDL_SYSWM_X11) {
-            display_ = system.info.x11.display;
+        if (const auto x11 = x11HandlesOf(window->sdlWindow())) {
+            display_ = x11->display;
             displayFd_ = ConnectionNumber(display_);
         }
     }
