@@ -182,6 +182,9 @@ void ScriptDriver::execute(const Line& line) {
         case Kind::RightRelease:
             harness.rightRelease(command.point);
             break;
+        case Kind::Wheel:
+            harness.wheel(command.point, static_cast<int>(command.number));
+            break;
         case Kind::Key:
             harness.key(command.text);
             break;

@@ -1,6 +1,7 @@
 // Parsing the lines of a merovantile-script script.
 #include "app/ScriptDriverCommand.h"
 
+#include "platform/Message.h"
 #include "platform/headless/Harness.h"
 
 #include <algorithm>
@@ -128,6 +129,26 @@ ParsedScriptLine parsePoint(Kind kind, std::string_view name,
     return command(std::move(parsed));
 }
 
+// "wheel X Y N": N notches, positive away from the user, with the pointer at X Y.
+ParsedScriptLine parseWheel(const std::vector<std::string_view>& args) {
+    if (args.size() != 3) {
+        return error("wheel needs X, Y and the notches");
+    }
+    ParsedScriptLine parsed = parsePoint(Kind::Wheel, "wheel", {args[0], args[1]});
+    if (parsed.status == ParsedScriptLine::Status::Error) {
+        return parsed;
+    }
+    const auto notches =
+        parseNumber(args[2], -platform::MaxWheelNotches, platform::MaxWheelNotches);
+    if (!notches || *notches == 0) {
+        return error("bad notches in wheel: expected a whole number from " +
+                     std::to_string(-platform::MaxWheelNotches) + " to " +
+                     std::to_string(platform::MaxWheelNotches) + ", not 0");
+    }
+    parsed.command.number = *notches;
+    return parsed;
+}
+
 ParsedScriptLine parseStock(const std::vector<std::string_view>& args) {
     if (args.size() == 1 && args[0] == "random") {
         return command(commandOf(Kind::StockRandom));
@@ -209,6 +230,9 @@ ParsedScriptLine parseScriptLine(std::string_view line) {
             return error(std::string(name) + " takes no arguments");
         }
         return command(commandOf(found->second));
+    }
+    if (name == "wheel") {
+        return parseWheel(args);
     }
     if (name == "key") {
         if (args.size() != 1 || !platform::headless::parseKeyName(args[0])) {

@@ -19,6 +19,7 @@ enum class ScriptCommandKind {
     Move,
     RightPress,
     RightRelease,
+    Wheel,
     Key,
     Command,
     SysCommand,
@@ -40,7 +41,7 @@ enum class ScriptCommandKind {
 struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Dump;
     platform::Point point;          // mouse commands, movewindow
-    std::int64_t number = 0;        // command and syscommand id, wait milliseconds
+    std::int64_t number = 0;        // command and syscommand id, wait milliseconds, wheel notches
     std::string text;               // key name, answer target, typed text, snapshot file
     std::int64_t answerAfterMs = 0; // answer ... after MS
     StockOrder stock{};             // card codes, bottom to top

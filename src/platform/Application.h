@@ -120,6 +120,7 @@ private:
     Window* topLevelForNative(NativeWindowId id) const;
     bool acceptsInput(Window& topLevel) const;
     void routeMouse(Window& topLevel, const InputEvent& event);
+    void routeWheel(Window& topLevel, const InputEvent& event);
     void routeKey(Window& topLevel, const InputEvent& event);
     void deliverMouse(Window& target, unsigned id, Point clientPoint, Modifiers modifiers);
     bool translateAccelerator(const InputEvent& event);

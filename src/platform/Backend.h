@@ -65,6 +65,7 @@ enum class InputType {
     MouseDown,
     MouseUp,
     MouseMove,
+    MouseWheel, // the wheel turned by `wheelNotches`, with the pointer at `position`
     KeyDown,
     KeyUp,
     Text,         // typed text, UTF-8, after the key that made it
@@ -85,7 +86,8 @@ struct InputEvent {
     Point position; // mouse: content coordinates; Moved: screen position of the outer corner
     Size size;      // Resized
     MouseButton button = MouseButton::None;
-    int virtualKey = 0; // KeyDown, KeyUp
+    int wheelNotches = 0; // MouseWheel: positive away from the user (scroll up), negative toward
+    int virtualKey = 0;   // KeyDown, KeyUp
     Modifiers modifiers;
     std::string text; // Text
 };

@@ -280,4 +280,9 @@ void HelpViewer::onLeftButtonUp(Point) {
     }
 }
 
+bool HelpViewer::onMouseWheel(int notches, Point) {
+    scrollTo(scroll_ - notches * HelpLinesPerWheelNotch * HelpLineHeight);
+    return true;
+}
+
 } // namespace platform

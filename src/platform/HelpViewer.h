@@ -20,6 +20,7 @@ class HelpViewer;
 HelpViewer* openHelpViewer();
 
 inline constexpr int HelpScrollBarWidth = 16;
+inline constexpr int HelpLinesPerWheelNotch = 3;
 
 class HelpViewer : public Window {
 public:
@@ -40,6 +41,7 @@ public:
     void onLeftButtonDown(Point p) override;
     void onMouseMove(Point p) override;
     void onLeftButtonUp(Point p) override;
+    bool onMouseWheel(int notches, Point p) override;
 
 private:
     void relayout();

@@ -1,6 +1,6 @@
-// Input from the backend to the windows: the mouse to the window under it (or the capture, or
-// the menu bar), keys through the accelerators and the menu keys to the keyboard focus, and
-// the desktop's window actions as the classic system commands.
+// Input from the backend to the windows: the mouse and its wheel to the window under it (or the
+// capture, or the menu bar), keys through the accelerators and the menu keys to the keyboard focus,
+// and the desktop's window actions as the classic system commands.
 #include "platform/Application.h"
 #include "platform/TopLevelSurface.h"
 
@@ -13,6 +13,11 @@ namespace {
 std::intptr_t modifierBits(Modifiers modifiers) {
     return (modifiers.shift ? ModifierShiftBit : 0) | (modifiers.control ? ModifierControlBit : 0) |
            (modifiers.alt ? ModifierAltBit : 0);
+}
+
+// The key state in the low word of a mouse message's wParam.
+std::uintptr_t mouseKeyState(Modifiers modifiers) {
+    return (modifiers.shift ? 0x4u : 0u) | (modifiers.control ? 0x8u : 0u);
 }
 
 MouseAction mouseAction(const InputEvent& event) {
@@ -129,6 +134,9 @@ void Application::handleInput(const InputEvent& event) {
     case InputType::MouseMove:
         routeMouse(*top, event);
         return;
+    case InputType::MouseWheel:
+        routeWheel(*top, event);
+        return;
     case InputType::KeyDown:
     case InputType::KeyUp:
     case InputType::Text:
@@ -194,10 +202,31 @@ void Application::routeMouse(Window& top, const InputEvent& event) {
     deliverMouse(target, mouseMessage(action), target.screenToClient(screen), event.modifiers);
 }
 
+// The wheel goes where the pointer is, as on today's desktops, rather than to the keyboard
+// focus: the player scrolls the help beside the table without clicking into it first. A modal
+// window blocks it as it blocks clicks, and an open menu or the menu bar takes none.
+void Application::routeWheel(Window& top, const InputEvent& event) {
+    Point screen = top.clientToScreen({event.position.x, event.position.y - top.menuBarHeight()});
+    Window* target = capture_;
+    if (!target) {
+        if (!acceptsInput(top)) {
+            return;
+        }
+        MenuTracker* tracker = top.menuTracker();
+        if ((tracker && tracker->isTracking()) || event.position.y < top.menuBarHeight()) {
+            return;
+        }
+        target = &top.childWindowFromPoint(top.screenToClient(screen));
+    }
+    const int notches = std::clamp(event.wheelNotches, -MaxWheelNotches, MaxWheelNotches);
+    const auto turn = static_cast<std::uintptr_t>(makeLParam(0, notches * WHEEL_DELTA));
+    target->handleMessage(
+        {WM_MOUSEWHEEL, turn | mouseKeyState(event.modifiers), lParamFromPoint(screen)});
+}
+
 void Application::deliverMouse(Window& target, unsigned id, Point clientPoint,
                                Modifiers modifiers) {
-    std::uintptr_t keys = (modifiers.shift ? 0x4u : 0u) | (modifiers.control ? 0x8u : 0u);
-    target.handleMessage({id, keys, lParamFromPoint(clientPoint)});
+    target.handleMessage({id, mouseKeyState(modifiers), lParamFromPoint(clientPoint)});
 }
 
 bool Application::translateAccelerator(const InputEvent& event) {

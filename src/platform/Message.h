@@ -38,6 +38,7 @@ inline constexpr unsigned WM_LBUTTONDOWN = 0x0201;
 inline constexpr unsigned WM_LBUTTONUP = 0x0202;
 inline constexpr unsigned WM_RBUTTONDOWN = 0x0204;
 inline constexpr unsigned WM_RBUTTONUP = 0x0205;
+inline constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 // The first id free for a program's own messages; the table window posts WM_USER to itself
 // for its set-up and WM_USER + 3 for each fly-back step.
 inline constexpr unsigned WM_USER = 0x0400;
@@ -54,6 +55,13 @@ inline constexpr int SC_MINIMIZE = 0xF020;
 inline constexpr int SC_MAXIMIZE = 0xF030;
 inline constexpr int SC_CLOSE = 0xF060;
 inline constexpr int SC_RESTORE = 0xF120;
+
+// WM_MOUSEWHEEL: the high word of wParam is the turn, WHEEL_DELTA per notch and positive away
+// from the user, the low word the key state as in the other mouse messages; lParam is the
+// pointer in screen coordinates, so that a child can hand the message on to its parent as is.
+inline constexpr int WHEEL_DELTA = 120;
+// The most notches one message carries: the turn must fit its signed 16-bit half.
+inline constexpr int MaxWheelNotches = 0x7FFF / WHEEL_DELTA;
 
 // WM_CTLCOLOR control types (high word of lParam).
 inline constexpr int CTLCOLOR_STATIC = 6;

@@ -264,6 +264,14 @@ std::intptr_t Window::handleMessage(const Message& message) {
     case WM_RBUTTONUP:
         onRightButtonUp(pointFromLParam(message.lParam));
         return 0;
+    case WM_MOUSEWHEEL: {
+        const int notches = signedHiWord(static_cast<std::intptr_t>(message.wParam)) / WHEEL_DELTA;
+        if (!onMouseWheel(notches, screenToClient(pointFromLParam(message.lParam))) && isChild() &&
+            parent_) {
+            return parent_->handleMessage(message);
+        }
+        return 0;
+    }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         onKeyDown(static_cast<int>(message.wParam), modifiersFromLParam(message.lParam));

@@ -176,6 +176,10 @@ public:
     virtual void onMouseMove(Point) {}
     virtual void onRightButtonDown(Point) {}
     virtual void onRightButtonUp(Point) {}
+    // The wheel turned with the pointer at a client point (notches positive away from the
+    // user). Returns whether handled; otherwise a child hands the wheel on to its parent, so
+    // that a window scrolls even with the pointer over one of its controls.
+    virtual bool onMouseWheel(int /*notches*/, Point /*clientPoint*/) { return false; }
     virtual void onKeyDown(int /*virtualKey*/, Modifiers) {}
     virtual void onKeyUp(int /*virtualKey*/, Modifiers) {}
     virtual void onChar(char32_t) {}

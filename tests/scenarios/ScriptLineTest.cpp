@@ -57,6 +57,14 @@ TEST(ScriptLine, NumbersAndIds) {
     EXPECT_EQ(parsedCommand("wait 27000").number, 27000);
 }
 
+TEST(ScriptLine, WheelReadsPointAndSignedNotches) {
+    const ScriptCommand down = parsedCommand("wheel 30 40 -2");
+    EXPECT_EQ(down.kind, Kind::Wheel);
+    EXPECT_EQ(down.point, (platform::Point{30, 40}));
+    EXPECT_EQ(down.number, -2);
+    EXPECT_EQ(parsedCommand("wheel 0 0 273").number, 273);
+}
+
 TEST(ScriptLine, TypeKeepsTheRestOfTheLineWithItsBlanks) {
     EXPECT_EQ(parsedCommand("type Pat  ").text, "Pat  ");
     EXPECT_EQ(parsedCommand("type  Player One").text, " Player One");
@@ -137,7 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ExitWithArgument", "exit 0"}, ErrorCase{"AnswerWithoutTarget", "answer"},
         ErrorCase{"SnapshotWithoutFile", "snapshot"}, ErrorCase{"ShortStock", "stock 5 6 7"},
         ErrorCase{"StockWithAFoundationCard", stockWith(4, 52)},
-        ErrorCase{"StockWithACardTwice", stockWith(5, 51)}, ErrorCase{"KeyWithoutName", "key"}),
+        ErrorCase{"StockWithACardTwice", stockWith(5, 51)}, ErrorCase{"KeyWithoutName", "key"},
+        ErrorCase{"WheelWithoutNotches", "wheel 1 2"}, ErrorCase{"WheelOfNoNotches", "wheel 1 2 0"},
+        ErrorCase{"WheelTurnTooLarge", "wheel 1 2 -274"},
+        ErrorCase{"WheelCoordinateNotANumber", "wheel x 2 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptOptions, ReadsEveryOptionAndTheScript) {

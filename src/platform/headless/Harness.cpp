@@ -48,14 +48,25 @@ void Harness::injectAndSettle(InputEvent event) {
     settle();
 }
 
-void Harness::mouseAt(Window& window, InputType type, MouseButton button, Point clientPoint) {
+InputEvent Harness::pointerEvent(Window& window, InputType type, Point clientPoint) const {
     Window& top = window.topLevel();
     Point client = top.screenToClient(window.clientToScreen(clientPoint));
     InputEvent event;
     event.type = type;
-    event.button = button;
     event.window = nativeOf(window);
     event.position = {client.x, client.y + top.menuBarHeight()};
+    return event;
+}
+
+void Harness::mouseAt(Window& window, InputType type, MouseButton button, Point clientPoint) {
+    InputEvent event = pointerEvent(window, type, clientPoint);
+    event.button = button;
+    injectAndSettle(event);
+}
+
+void Harness::wheelAt(Window& window, Point clientPoint, int notches) {
+    InputEvent event = pointerEvent(window, InputType::MouseWheel, clientPoint);
+    event.wheelNotches = notches;
     injectAndSettle(event);
 }
 
@@ -85,6 +96,10 @@ void Harness::click(Point p) {
     if (mainWindow()) {
         release(p);
     }
+}
+
+void Harness::wheel(Point p, int notches) {
+    wheelAt(requireMain(mainWindow()), p, notches);
 }
 
 void Harness::rightPress(Point p) {

@@ -54,6 +54,10 @@ public:
     void rightRelease(Point p);
     // Mouse input at client coordinates of any created window (a dialog's control ...).
     void mouseAt(Window& window, InputType type, MouseButton button, Point clientPoint);
+    // The mouse wheel turned by notches (positive away from the user) with the pointer at a
+    // client point of the main window, or of any created window.
+    void wheel(Point p, int notches);
+    void wheelAt(Window& window, Point clientPoint, int notches);
     // A key by name with modifiers: "F2", "Backspace", "Alt+Backspace", "Escape", "Alt+Space",
     // "Enter", "Tab", "Shift+Tab", "A" ... Sent to the window with the keyboard (the main window
     // when none has it). False for a name that is not a key.
@@ -103,6 +107,8 @@ public:
 private:
     void injectAndSettle(InputEvent event);
     NativeWindowId nativeOf(Window& window) const;
+    // A mouse event for the native window of `window`, at its client point.
+    InputEvent pointerEvent(Window& window, InputType type, Point clientPoint) const;
 
     HeadlessBackend backend_;
     std::unique_ptr<Application> application_;

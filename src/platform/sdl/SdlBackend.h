@@ -62,6 +62,7 @@ private:
     void translateWindowEvent(const SDL_WindowEvent& event);
     void translateMouseButton(const SDL_MouseButtonEvent& event, InputType type);
     void translateMouseMotion(const SDL_MouseMotionEvent& event);
+    void translateMouseWheel(const SDL_MouseWheelEvent& event);
     Point contentPointFor(DesktopWindow& window, Point windowPixel, Uint32 fromSdlWindow);
     void raiseModalOver(DesktopWindow& clicked);
     void waitForActivity(int timeoutMs);

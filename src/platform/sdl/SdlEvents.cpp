@@ -104,6 +104,9 @@ void SdlBackend::translate(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
         translateMouseMotion(event.motion);
         break;
+    case SDL_MOUSEWHEEL:
+        translateMouseWheel(event.wheel);
+        break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         DesktopWindow* window = findBySdlId(event.key.windowID);
@@ -234,6 +237,29 @@ void SdlBackend::translateMouseMotion(const SDL_MouseMotionEvent& event) {
     mouse.position = contentPointFor(*target, {event.x, event.y}, event.windowID);
     mouse.modifiers = modifiersFromSdl(static_cast<Uint16>(SDL_GetModState()));
     pending_.push_back(std::move(mouse));
+}
+
+void SdlBackend::translateMouseWheel(const SDL_MouseWheelEvent& event) {
+    // With the desktop's "natural" scrolling SDL reports the turn flipped; the layer wants it
+    // as the hand moved the wheel.
+    const int notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+    DesktopWindow* target = capture_ != 0 ? find(capture_) : findBySdlId(event.windowID);
+    // A sideways turn alone scrolls nothing of ours.
+    if (notches == 0 || target == nullptr) {
+        return;
+    }
+    Point windowPixel;
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    windowPixel = {event.mouseX, event.mouseY};
+#else
+    // Older events carry no position: the pointer is where SDL last saw it in that window.
+    SDL_GetMouseState(&windowPixel.x, &windowPixel.y);
+#endif
+    InputEvent wheel = eventFor(InputType::MouseWheel, target->id());
+    wheel.position = contentPointFor(*target, windowPixel, event.windowID);
+    wheel.wheelNotches = notches;
+    wheel.modifiers = modifiersFromSdl(static_cast<Uint16>(SDL_GetModState()));
+    pending_.push_back(std::move(wheel));
 }
 
 } // namespace platform::sdl

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -193,6 +194,53 @@ TEST_F(SdlBackendTest, CapturedMovesGoToTheCaptureWindowEvenLeftOfIt) {
     const auto released = drain();
     ASSERT_EQ(released.size(), 1u);
     EXPECT_EQ(released[0].window, 2u);
+}
+
+struct WheelCase {
+    const char* name;
+    Sint32 y;
+    Uint32 direction;
+    int notches;
+};
+
+class SdlBackendWheel : public SdlBackendTest, public testing::WithParamInterface<WheelCase> {};
+
+TEST_P(SdlBackendWheel, TurnComesAsNotchesAwayFromTheUserAtTheContentPixelOfItsWindow) {
+    backend->createWindow(1, windowAt(0, 0, content));
+    backend->createWindow(2, windowAt(200, 0, content));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = SDL_GetWindowID(sdlWindow(1));
+    wheel.wheel.y = GetParam().y;
+    wheel.wheel.direction = GetParam().direction;
+    wheel.wheel.mouseX = 13;
+    wheel.wheel.mouseY = 9;
+    push(wheel);
+
+    const auto events = drain();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, InputType::MouseWheel);
+    EXPECT_EQ(events[0].window, 2u);
+    EXPECT_EQ(events[0].position, (Point{6, 4}));
+    EXPECT_EQ(events[0].wheelNotches, GetParam().notches);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SdlBackendWheel,
+                         testing::Values(WheelCase{"Away", 1, SDL_MOUSEWHEEL_NORMAL, 1},
+                                         WheelCase{"TwoToward", -2, SDL_MOUSEWHEEL_NORMAL, -2},
+                                         WheelCase{"FlippedAway", -1, SDL_MOUSEWHEEL_FLIPPED, 1},
+                                         WheelCase{"FlippedThreeToward", 3, SDL_MOUSEWHEEL_FLIPPED,
+                                                   -3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SdlBackendTest, SidewaysWheelTurnAloneIsDropped) {
+    backend->createWindow(1, windowAt(0, 0, content));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = SDL_GetWindowID(sdlWindow(0));
+    wheel.wheel.x = 2;
+    push(wheel);
+    EXPECT_TRUE(drain().empty());
 }
 
 TEST_F(SdlBackendTest, KeysCarryVirtualKeyAndModifiersAndUnknownKeysAreDropped) {

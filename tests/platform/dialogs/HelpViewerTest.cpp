@@ -1,11 +1,10 @@
 // The help text's form, its layout, and the viewer opened and closed through winHelp.
 #include "platform/HelpViewer.h"
 
-#include "DialogHarness.h"
+#include "HelpViewerHarness.h"
 #include "Pictures.h"
 
 #include <cstdlib>
-#include <fstream>
 
 namespace platform::testing {
 namespace {
@@ -69,24 +68,7 @@ TEST(HelpText, WordLongerThanALineStandsAlone) {
     EXPECT_EQ(page.lines[2].text, "qr");
 }
 
-class HelpViewerTest : public DialogHarness {
-protected:
-    std::string writeHelpFile() {
-        const std::string path = ::testing::TempDir() + "help-viewer-test.hlp";
-        std::ofstream file(path);
-        file << "# Merovantile Solitaire Help\n\nIntroduction.\n";
-        for (int topic = 1; topic <= 12; ++topic) {
-            file << "\n# Topic " << topic << "\n\n";
-            for (int line = 0; line < 4; ++line) {
-                file << "Words of topic " << topic << " fill the page to make it scroll.\n";
-            }
-            file << "\n- an item\n  kept  line\n";
-        }
-        return path;
-    }
-
-    void TearDown() override { winHelp(main(), "", HelpCommand::Quit); }
-};
+using HelpViewerTest = HelpViewerHarness;
 
 TEST_F(HelpViewerTest, IndexOpensTheContentsAndQuitClosesIt) {
     harness.takeEvents();

@@ -1,5 +1,5 @@
-// Input routing: accelerators, mouse capture, the child under the mouse, keys to the focus,
-// and the key names scripts use.
+// Input routing: accelerators, mouse capture, the child under the mouse and its wheel, keys to
+// the focus, and the key names scripts use.
 #include "RecordingWindow.h"
 #include "platform/headless/Harness.h"
 
@@ -82,6 +82,30 @@ TEST_F(InputTest, CapturedChildGetsTheMouseOverItsParentAndOtherWindows) {
     EXPECT_TRUE(popup.log.empty());
     EXPECT_TRUE(main->only("ldown").empty());
     Window::releaseCapture();
+}
+
+TEST_F(InputTest, WheelGoesToTheChildUnderThePointerAndOnToItsParentWhenUnused) {
+    WindowAttributes childAttributes;
+    childAttributes.style = WS_CHILD | WS_VISIBLE;
+    childAttributes.x = 50;
+    childAttributes.y = 40;
+    childAttributes.width = 30;
+    childAttributes.height = 20;
+    Window unwheeled(main, childAttributes);
+    childAttributes.x = 100;
+    RecordingWindow wheeled(main, childAttributes);
+    ASSERT_TRUE(unwheeled.create());
+    ASSERT_TRUE(wheeled.create());
+    harness.settle();
+    main->log.clear();
+    wheeled.log.clear();
+
+    harness.wheel({55, 45}, -2);
+    harness.wheel({105, 45}, 1);
+    harness.wheel({10, 10}, 3);
+
+    EXPECT_EQ(main->only("wheel"), (std::vector<std::string>{"wheel -2 55,45", "wheel 3 10,10"}));
+    EXPECT_EQ(wheeled.only("wheel"), (std::vector<std::string>{"wheel 1 5,5"}));
 }
 
 TEST_F(InputTest, KeysAndTypedTextGoToTheWindowWithTheFocus) {

@@ -35,6 +35,10 @@ public:
         }
     }
     void onMouseMove(Point p) override { log.push_back("move " + describe(p)); }
+    bool onMouseWheel(int notches, Point p) override {
+        log.push_back("wheel " + std::to_string(notches) + " " + describe(p));
+        return true;
+    }
     void onKeyDown(int key, Modifiers m) override {
         log.push_back("key " + std::to_string(key) + (m.alt ? " alt" : "") +
                       (m.shift ? " shift" : ""));

@@ -1,0 +1,40 @@
+// A headless application with a help file long enough to scroll, and the viewer opened on it.
+#pragma once
+
+#include "DialogHarness.h"
+#include "platform/HelpViewer.h"
+
+#include <fstream>
+#include <string>
+
+namespace platform::testing {
+
+class HelpViewerHarness : public DialogHarness {
+protected:
+    std::string writeHelpFile() {
+        const std::string path = ::testing::TempDir() + "help-viewer-test.hlp";
+        std::ofstream file(path);
+        file << "# Merovantile Solitaire Help\n\nIntroduction.\n";
+        for (int topic = 1; topic <= 12; ++topic) {
+            file << "\n# Topic " << topic << "\n\n";
+            for (int line = 0; line < 4; ++line) {
+                file << "Words of topic " << topic << " fill the page to make it scroll.\n";
+            }
+            file << "\n- an item\n  kept  line\n";
+        }
+        return path;
+    }
+
+    // The viewer open at the contents of the file above, painted.
+    HelpViewer& openViewer() {
+        winHelp(main(), writeHelpFile(), HelpCommand::Index);
+        harness.settle();
+        HelpViewer* viewer = openHelpViewer();
+        EXPECT_NE(viewer, nullptr);
+        return *viewer;
+    }
+
+    void TearDown() override { winHelp(main(), "", HelpCommand::Quit); }
+};
+
+} // namespace platform::testing
