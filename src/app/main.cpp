@@ -7,8 +7,8 @@
 #include "platform/sdl/SdlBackend.h"
 #include "window/TableWindow.h"
 
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <memory>
 
 int main() {
@@ -16,13 +16,13 @@ int main() {
     try {
         backend = std::make_unique<platform::sdl::SdlBackend>();
     } catch (const std::exception& error) {
-        std::cerr << "merovantile: " << error.what() << '\n';
+        std::fprintf(stderr, "merovantile: %s\n", error.what());
         return 1;
     }
     platform::Application application("Merovantile", *backend);
     platform::installMenuBar();
     if (!application.initMainWindow(mero::createTableWindow())) {
-        std::cerr << "merovantile: the main window could not be made\n";
+        std::fputs("merovantile: the main window could not be made\n", stderr);
         return 1;
     }
     application.setAccelerators(platform::findAccelerators("AccelKeys").entries);

@@ -4,12 +4,11 @@
 #include "platform/Application.h"
 #include "platform/ClassicPainter.h"
 #include "platform/EventLog.h"
+#include "platform/TextFile.h"
 #include "platform/TextFormat.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace platform {
 
@@ -95,11 +94,8 @@ HelpViewer::HelpViewer(Window* owner, std::string path)
     : Window(owner, viewerAttributes()), path_(std::move(path)) {}
 
 void HelpViewer::load() {
-    std::ifstream file(path_, std::ios::binary);
-    if (file) {
-        std::ostringstream text;
-        text << file.rdbuf();
-        blocks_ = parseHelpText(text.str());
+    if (const std::optional<std::string> text = readTextFile(path_)) {
+        blocks_ = parseHelpText(*text);
     } else {
         blocks_ = {HelpBlock{HelpBlockKind::Heading, "Merovantile Solitaire Help"},
                    HelpBlock{HelpBlockKind::Paragraph,

@@ -2,11 +2,11 @@
 #include "platform/Profile.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextFile.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 
 namespace platform {
 
@@ -30,13 +30,16 @@ std::string trim(std::string_view text) {
 
 // The entry's value, or nothing when the file, section or key is absent.
 std::optional<std::string> findEntry(std::string_view section, std::string_view key) {
-    std::ifstream file(profilePath());
+    const std::optional<std::string> file = readTextFile(profilePath());
     if (!file) {
         return std::nullopt;
     }
-    std::string line;
     bool inSection = false;
-    while (std::getline(file, line)) {
+    std::string_view rest = *file;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         std::string text = trim(line);
         if (text.empty() || text.front() == ';') {
             continue;

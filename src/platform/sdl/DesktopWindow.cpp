@@ -62,7 +62,6 @@ DesktopWindow::DesktopWindow(NativeWindowId id, const NativeWindowInfo& info,
                                  "\": " + SDL_GetError());
     }
     describeToWindowManager(window_.get(), info);
-    smallAreaPut_.emplace(window_.get());
 }
 
 void DesktopWindow::setTitle(const std::string& title) {
@@ -206,25 +205,53 @@ void whitenBeyond(SDL_Surface& surface, int width, int height) {
 
 } // namespace
 
+X11Presenter* DesktopWindow::x11Presenter() {
+    if (!x11PresenterChecked_) {
+        x11PresenterChecked_ = true;
+        x11Presenter_ = X11Presenter::forWindow(window_.get());
+    }
+    return x11Presenter_.get();
+}
+
 void DesktopWindow::present(const Rect& changed) {
     if (info_.source == nullptr) {
         return;
     }
     if (state_ == ShowState::Hidden) {
-        // Nothing shows it: drawn whole when the window is shown, on a surface of its final size.
+        // Nothing shows it: drawn whole when the window is shown, at its final size.
         surfaceStale_ = true;
-        return;
-    }
-    SDL_Surface* target = surface();
-    if (target == nullptr) {
         return;
     }
     const Size size = info_.source->contentSize();
     const Rect whole{0, 0, size.cx, size.cy};
     Rect area;
-    if (!intersectRect(area, surfaceStale_ ? whole : changed, whole)) {
+    const bool anything = intersectRect(area, surfaceStale_ ? whole : changed, whole);
+    X11Presenter* x11 = x11Presenter();
+    if (x11 == nullptr) {
+        if (anything) {
+            presentThroughSurface(area);
+        }
         return;
     }
+    if (anything) {
+        x11->present(*info_.source, area, mapping_.scale);
+    }
+    if (surfaceStale_) {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window_.get(), &width, &height);
+        x11->whitenBeyond(Size{size.cx * mapping_.scale, size.cy * mapping_.scale},
+                          Size{width, height});
+        surfaceStale_ = false;
+    }
+}
+
+void DesktopWindow::presentThroughSurface(const Rect& area) {
+    SDL_Surface* target = surface();
+    if (target == nullptr) {
+        return;
+    }
+    const Size size = info_.source->contentSize();
     SurfaceTarget into(*target, mapping_.scale);
     info_.source->composeArea(into, area);
     if (surfaceStale_) {
@@ -237,15 +264,23 @@ void DesktopWindow::present(const Rect& changed) {
     SDL_Rect written{area.left * scale, area.top * scale, area.width() * scale,
                      area.height() * scale};
     const SDL_Rect onSurface{0, 0, target->w, target->h};
-    if (SDL_IntersectRect(&written, &onSurface, &written) == SDL_TRUE &&
-        !smallAreaPut_->put(*target, written)) {
+    if (SDL_IntersectRect(&written, &onSurface, &written) == SDL_TRUE) {
         SDL_UpdateWindowSurfaceRects(window_.get(), &written, 1);
     }
 }
 
 void DesktopWindow::redrawAll() {
     drawWhenSettled_ = false;
-    if (state_ == ShowState::Hidden || surface() == nullptr) {
+    if (state_ == ShowState::Hidden) {
+        return;
+    }
+    if (x11Presenter() != nullptr) {
+        // Nothing of the picture is kept on the desktop's side: it is sent again whole.
+        surfaceStale_ = true;
+        present(Rect{});
+        return;
+    }
+    if (surface() == nullptr) {
         return;
     }
     if (surfaceStale_) {

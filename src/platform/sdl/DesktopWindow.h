@@ -5,7 +5,7 @@
 #include "platform/Backend.h"
 #include "platform/sdl/DisplayScale.h"
 #include "platform/sdl/SdlHandles.h"
-#include "platform/sdl/X11SurfacePut.h"
+#include "platform/sdl/X11Presenter.h"
 
 #include <optional>
 
@@ -57,12 +57,17 @@ private:
     // Asks SDL where to put the window so that its content lands at the given place.
     void moveContentTo(Point desktopContentPosition);
     SDL_Surface* surface();
+    X11Presenter* x11Presenter();
+    // The SDL path for desktops where there is no X11 presenter.
+    void presentThroughSurface(const Rect& area);
 
     NativeWindowId id_;
     NativeWindowInfo info_;
     ScreenMapping mapping_;
     SdlWindowPtr window_;
-    std::optional<X11SurfacePut> smallAreaPut_; // made after the window, gone before it
+    // Shows the content on X11 without SDL's window surface; asked for at the first present.
+    std::unique_ptr<X11Presenter> x11Presenter_; // declared after the window: gone before it
+    bool x11PresenterChecked_ = false;
     ShowState state_ = ShowState::Hidden;
     bool surfaceStale_ = true;
     bool drawWhenSettled_ = false;

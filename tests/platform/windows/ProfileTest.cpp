@@ -41,6 +41,12 @@ TEST_F(ProfileTest, EntriesAreReadFromTheirSectionRegardlessOfCase) {
     EXPECT_EQ(getProfileInt("colors", "iDate", 9), 9) << "absent section";
 }
 
+TEST_F(ProfileTest, LinesEndingInCarriageReturnsAndALastLineWithoutEndAreRead) {
+    write("[intl]\r\niDate=2\r\nsDate=/");
+    EXPECT_EQ(getProfileInt("intl", "iDate", 0), 2);
+    EXPECT_EQ(getProfileString("intl", "sDate", "-", 1), "/");
+}
+
 TEST_F(ProfileTest, StringIsCutToItsRoomAndAnEmptyEntryStaysEmpty) {
     write("[intl]\nsDate=.-/\nsList=\n");
     EXPECT_EQ(getProfileString("intl", "sDate", "-", 1), ".");

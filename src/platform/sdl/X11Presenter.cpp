@@ -1,0 +1,166 @@
+#include "platform/sdl/X11Presenter.h"
+
+#include "platform/sdl/SdlHandles.h"
+#include "platform/sdl/SurfaceBlit.h"
+#include "platform/sdl/X11Access.h"
+
+#include <X11/Xlib-xcb.h>
+#include <algorithm>
+#include <vector>
+
+namespace platform::sdl {
+
+namespace {
+
+int bitsPerPixelOfDepth(Display* display, int depth) {
+    int count = 0;
+    XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
+    int bits = 0;
+    for (int i = 0; i < count; ++i) {
+        if (formats[i].depth == depth) {
+            bits = formats[i].bits_per_pixel;
+        }
+    }
+    XFree(formats);
+    return bits;
+}
+
+// Composition into one band of the window, enlarged on the way.
+class BandTarget : public ContentTarget {
+public:
+    BandTarget(SDL_Surface& band, Point origin, int scale)
+        : band_(band), origin_(origin), scale_(scale) {}
+    void copy(const Bitmap& source, const Rect& from, Point at) override {
+        blitScaled(source, from, Point{at.x - origin_.x, at.y - origin_.y}, scale_, band_);
+    }
+
+private:
+    SDL_Surface& band_;
+    Point origin_;
+    int scale_;
+};
+
+} // namespace
+
+struct X11Presenter::X11State {
+    X11Handles x11;
+    xcb_connection_t* connection = nullptr;
+    GC gc = nullptr;
+    std::uint8_t depth = 0;
+    Uint32 pixelFormat = SDL_PIXELFORMAT_UNKNOWN;
+    std::size_t maxBandBytes = 0;
+    std::vector<Uint32> band; // the pixels of the band being sent; composition covers it all
+
+    ~X11State() {
+        if (gc != nullptr) {
+            XFreeGC(x11.display, gc);
+        }
+    }
+
+    void send(const SDL_Rect& where) {
+        // Through the connection under Xlib, which hands over what it still holds first, and
+        // flushed without reading: Xlib's own flush would also read the connection.
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, x11.window, XGContextFromGC(gc),
+                      static_cast<std::uint16_t>(where.w), static_cast<std::uint16_t>(where.h),
+                      static_cast<std::int16_t>(where.x), static_cast<std::int16_t>(where.y), 0,
+                      depth, static_cast<std::uint32_t>(where.w * where.h * 4),
+                      reinterpret_cast<const std::uint8_t*>(band.data()));
+    }
+};
+
+std::unique_ptr<X11Presenter> X11Presenter::forWindow(SDL_Window* window) {
+    const auto handles = x11HandlesOf(window);
+    if (!handles) {
+        return nullptr;
+    }
+    Display* display = handles->display;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, handles->window, &attributes) == 0 ||
+        attributes.depth != 24 || bitsPerPixelOfDepth(display, 24) != 32 ||
+        ImageByteOrder(display) != (SDL_BYTEORDER == SDL_BIG_ENDIAN ? MSBFirst : LSBFirst)) {
+        return nullptr;
+    }
+    const Visual& visual = *attributes.visual;
+    const Uint32 format = SDL_MasksToPixelFormatEnum(32, static_cast<Uint32>(visual.red_mask),
+                                                     static_cast<Uint32>(visual.green_mask),
+                                                     static_cast<Uint32>(visual.blue_mask), 0);
+    xcb_connection_t* connection = XGetXCBConnection(display);
+    if (format == SDL_PIXELFORMAT_UNKNOWN || connection == nullptr) {
+        return nullptr;
+    }
+    auto state = std::make_unique<X11State>();
+    state->x11 = *handles;
+    state->connection = connection;
+    state->depth = static_cast<std::uint8_t>(attributes.depth);
+    state->pixelFormat = format;
+    // Each request within what the server takes (XMaxRequestSize counts 4-byte units).
+    constexpr std::size_t HeaderBytes = 64;
+    state->maxBandBytes = std::min<std::size_t>(
+        64 * 1024, static_cast<std::size_t>(XMaxRequestSize(display)) * 4 - HeaderBytes);
+    state->gc = XCreateGC(display, handles->window, 0, nullptr);
+    if (state->gc == nullptr) {
+        return nullptr;
+    }
+    return std::make_unique<X11Presenter>(std::move(state));
+}
+
+X11Presenter::X11Presenter(std::unique_ptr<X11State> state) : x11_(std::move(state)) {}
+
+X11Presenter::~X11Presenter() = default;
+
+void X11Presenter::present(const NativeContent& source, const Rect& area, int scale) {
+    if (area.width() <= 0 || area.height() <= 0) {
+        return;
+    }
+    // Bands of whole content pixels, each within the largest request: as many rows as fit,
+    // and, should a single row not fit, as many columns.
+    const std::size_t blockBytes = static_cast<std::size_t>(scale) * scale * 4;
+    const int columns = static_cast<int>(std::clamp<std::size_t>(
+        x11_->maxBandBytes / blockBytes, 1, static_cast<std::size_t>(area.width())));
+    const int rows = static_cast<int>(std::clamp<std::size_t>(
+        x11_->maxBandBytes / (blockBytes * static_cast<std::size_t>(columns)), 1,
+        static_cast<std::size_t>(area.height())));
+    for (int top = area.top; top < area.bottom; top += rows) {
+        for (int left = area.left; left < area.right; left += columns) {
+            const Rect band{left, top, std::min(left + columns, area.right),
+                            std::min(top + rows, area.bottom)};
+            const int width = band.width() * scale;
+            const int height = band.height() * scale;
+            x11_->band.resize(static_cast<std::size_t>(width) * height);
+            SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+                x11_->band.data(), width, height, 32, width * 4, x11_->pixelFormat));
+            if (!surface) {
+                return;
+            }
+            BandTarget target(*surface, Point{band.left, band.top}, scale);
+            source.composeArea(target, band);
+            x11_->send(SDL_Rect{band.left * scale, band.top * scale, width, height});
+        }
+    }
+    xcb_flush(x11_->connection);
+}
+
+void X11Presenter::whitenBeyond(Size contentPixels, Size windowPixels) {
+    const std::uint32_t white = 0xFFFFFF;
+    xcb_connection_t* connection = x11_->connection;
+    const xcb_gcontext_t gc = XGContextFromGC(x11_->gc);
+    xcb_change_gc(connection, gc, XCB_GC_FOREGROUND, &white);
+    std::vector<xcb_rectangle_t> beyond;
+    if (windowPixels.cx > contentPixels.cx) {
+        beyond.push_back({static_cast<std::int16_t>(contentPixels.cx), 0,
+                          static_cast<std::uint16_t>(windowPixels.cx - contentPixels.cx),
+                          static_cast<std::uint16_t>(windowPixels.cy)});
+    }
+    if (windowPixels.cy > contentPixels.cy) {
+        beyond.push_back({0, static_cast<std::int16_t>(contentPixels.cy),
+                          static_cast<std::uint16_t>(std::min(contentPixels.cx, windowPixels.cx)),
+                          static_cast<std::uint16_t>(windowPixels.cy - contentPixels.cy)});
+    }
+    if (!beyond.empty()) {
+        xcb_poly_fill_rectangle(connection, x11_->x11.window, gc,
+                                static_cast<std::uint32_t>(beyond.size()), beyond.data());
+        xcb_flush(connection);
+    }
+}
+
+} // namespace platform::sdl
