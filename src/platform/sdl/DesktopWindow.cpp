@@ -98,6 +98,9 @@ void DesktopWindow::place(const Rect& outer, const Rect& content) {
 
 void DesktopWindow::show(ShowState state) {
     SDL_Window* window = window_.get();
+    if (state_ == ShowState::Hidden && state != ShowState::Hidden && !info_.resizable) {
+        holdSizeForWindowManager(window, placedSize_);
+    }
     switch (state) {
     case ShowState::Hidden:
         SDL_HideWindow(window);

@@ -3,6 +3,8 @@
 #include "platform/sdl/X11Access.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <memory>
 
 namespace platform::sdl {
 
@@ -65,12 +67,39 @@ void describeToWindowManager(SDL_Window* window, const NativeWindowInfo& info) {
     const Atom motifAtom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
     XChangeProperty(display, x11->window, motifAtom, motifAtom, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&motif), 5);
+    if (info.owner != 0) {
+        // A window with an owner is part of its owner's task, as on the old desktop.
+        const Atom stateAtom = XInternAtom(display, "_NET_WM_STATE", False);
+        const Atom skipTaskbar = XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False);
+        XChangeProperty(display, x11->window, stateAtom, XA_ATOM, 32, PropModeAppend,
+                        reinterpret_cast<const unsigned char*>(&skipTaskbar), 1);
+    }
     if (info.dialogFrame) {
         const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
         const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
         XChangeProperty(display, x11->window, typeAtom, XA_ATOM, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&dialog), 1);
     }
+}
+
+void holdSizeForWindowManager(SDL_Window* window, Size pixels) {
+    const auto x11 = x11HandlesOf(window);
+    if (!x11) {
+        return;
+    }
+    struct HintsDeleter {
+        void operator()(XSizeHints* hints) const { XFree(hints); }
+    };
+    const std::unique_ptr<XSizeHints, HintsDeleter> hints(XAllocSizeHints());
+    if (!hints) {
+        return;
+    }
+    long given = 0;
+    XGetWMNormalHints(x11->display, x11->window, hints.get(), &given);
+    hints->min_width = hints->max_width = pixels.cx;
+    hints->min_height = hints->max_height = pixels.cy;
+    hints->flags |= PMinSize | PMaxSize;
+    XSetWMNormalHints(x11->display, x11->window, hints.get());
 }
 
 } // namespace platform::sdl

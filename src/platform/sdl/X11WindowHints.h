@@ -11,4 +11,8 @@ namespace platform::sdl {
 
 void describeToWindowManager(SDL_Window* window, const NativeWindowInfo& info);
 
+// Tells the window manager that a window without a sizing frame keeps this size (desktop
+// pixels): some window managers offer maximising every window that does not say so.
+void holdSizeForWindowManager(SDL_Window* window, Size pixels);
+
 } // namespace platform::sdl
