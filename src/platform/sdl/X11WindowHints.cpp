@@ -67,8 +67,9 @@ void describeToWindowManager(SDL_Window* window, const NativeWindowInfo& info) {
     const Atom motifAtom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
     XChangeProperty(display, x11->window, motifAtom, motifAtom, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&motif), 5);
-    if (info.owner != 0) {
-        // A window with an owner is part of its owner's task, as on the old desktop.
+    if (info.owner != 0 && !info.minimizeBox) {
+        // A window with an owner is part of its owner's task, as on the old desktop; one
+        // that can be minimised keeps its entry, or the player could not bring it back.
         const Atom stateAtom = XInternAtom(display, "_NET_WM_STATE", False);
         const Atom skipTaskbar = XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False);
         XChangeProperty(display, x11->window, stateAtom, XA_ATOM, 32, PropModeAppend,
