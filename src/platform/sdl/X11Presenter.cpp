@@ -49,7 +49,21 @@ struct X11Presenter::X11State {
     std::uint8_t depth = 0;
     Uint32 pixelFormat = SDL_PIXELFORMAT_UNKNOWN;
     std::size_t maxBandBytes = 0;
-    std::vector<Uint32> band; // the pixels of the band being sent; composition covers it all
+    std::vector<Uint32> band;  // the pixels of the band being sent; composition covers it all
+    SdlSurfacePtr bandSurface; // describes `band`; kept while the band keeps its size
+
+    // The surface over the band buffer for a band of this size (desktop pixels).
+    SDL_Surface* bandOf(int width, int height) {
+        const std::size_t pixels = static_cast<std::size_t>(width) * height;
+        if (bandSurface && bandSurface->w == width && bandSurface->h == height &&
+            bandSurface->pixels == band.data()) {
+            return bandSurface.get();
+        }
+        band.resize(pixels);
+        bandSurface.reset(SDL_CreateRGBSurfaceWithFormatFrom(band.data(), width, height, 32,
+                                                             width * 4, pixelFormat));
+        return bandSurface.get();
+    }
 
     ~X11State() {
         if (gc != nullptr) {
@@ -126,10 +140,8 @@ void X11Presenter::present(const NativeContent& source, const Rect& area, int sc
                             std::min(top + rows, area.bottom)};
             const int width = band.width() * scale;
             const int height = band.height() * scale;
-            x11_->band.resize(static_cast<std::size_t>(width) * height);
-            SdlSurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-                x11_->band.data(), width, height, 32, width * 4, x11_->pixelFormat));
-            if (!surface) {
+            SDL_Surface* surface = x11_->bandOf(width, height);
+            if (surface == nullptr) {
                 return;
             }
             BandTarget target(*surface, Point{band.left, band.top}, scale);
