@@ -53,13 +53,7 @@ TEST_F(InputTest, CapturedWindowGetsMovesAndReleasesOutsideItInItsClientCoordina
 }
 
 TEST_F(InputTest, CapturedChildGetsTheMouseOverItsParentAndOtherWindows) {
-    WindowAttributes childAttributes;
-    childAttributes.style = WS_CHILD | WS_VISIBLE;
-    childAttributes.x = 50;
-    childAttributes.y = 40;
-    childAttributes.width = 30;
-    childAttributes.height = 20;
-    RecordingWindow child(main, childAttributes);
+    RecordingWindow child(main, visibleChildAt(50, 40, 30, 20));
     ASSERT_TRUE(child.create());
     WindowAttributes popupAttributes = overlappedAt100();
     popupAttributes.style = WS_POPUP;
@@ -85,15 +79,8 @@ TEST_F(InputTest, CapturedChildGetsTheMouseOverItsParentAndOtherWindows) {
 }
 
 TEST_F(InputTest, WheelGoesToTheChildUnderThePointerAndOnToItsParentWhenUnused) {
-    WindowAttributes childAttributes;
-    childAttributes.style = WS_CHILD | WS_VISIBLE;
-    childAttributes.x = 50;
-    childAttributes.y = 40;
-    childAttributes.width = 30;
-    childAttributes.height = 20;
-    Window unwheeled(main, childAttributes);
-    childAttributes.x = 100;
-    RecordingWindow wheeled(main, childAttributes);
+    Window unwheeled(main, visibleChildAt(50, 40, 30, 20));
+    RecordingWindow wheeled(main, visibleChildAt(100, 40, 30, 20));
     ASSERT_TRUE(unwheeled.create());
     ASSERT_TRUE(wheeled.create());
     harness.settle();
@@ -109,11 +96,7 @@ TEST_F(InputTest, WheelGoesToTheChildUnderThePointerAndOnToItsParentWhenUnused) 
 }
 
 TEST_F(InputTest, KeysAndTypedTextGoToTheWindowWithTheFocus) {
-    WindowAttributes childAttributes;
-    childAttributes.style = WS_CHILD | WS_VISIBLE;
-    childAttributes.width = 30;
-    childAttributes.height = 20;
-    RecordingWindow child(main, childAttributes);
+    RecordingWindow child(main, visibleChildAt(0, 0, 30, 20));
     ASSERT_TRUE(child.create());
     child.setFocus();
     harness.settle();

@@ -87,6 +87,17 @@ public:
 };
 
 // An overlapped top-level window at a fixed place: client 200 x 100 at (104, 124) on screen.
+// A visible child window at (x, y) of its parent's client area.
+inline WindowAttributes visibleChildAt(int x, int y, int width, int height) {
+    WindowAttributes attributes;
+    attributes.style = WS_CHILD | WS_VISIBLE;
+    attributes.x = x;
+    attributes.y = y;
+    attributes.width = width;
+    attributes.height = height;
+    return attributes;
+}
+
 inline WindowAttributes overlappedAt100() {
     WindowAttributes attributes;
     attributes.title = "Test";
