@@ -62,6 +62,9 @@ DesktopWindow::DesktopWindow(NativeWindowId id, const NativeWindowInfo& info,
                                  "\": " + SDL_GetError());
     }
     describeToWindowManager(window_.get(), info);
+    if (const auto x11 = x11HandlesOf(window_.get())) {
+        x11Window_ = x11->window;
+    }
 }
 
 void DesktopWindow::setTitle(const std::string& title) {
@@ -270,6 +273,33 @@ void DesktopWindow::presentThroughSurface(const Rect& area) {
     if (SDL_IntersectRect(&written, &onSurface, &written) == SDL_TRUE) {
         SDL_UpdateWindowSurfaceRects(window_.get(), &written, 1);
     }
+}
+
+void DesktopWindow::noteExposedArea(const Rect& pixels) {
+    exposedArea_ = unionRect(exposedArea_, pixels);
+}
+
+bool DesktopWindow::drawIfShownUndrawn() {
+    if (!drawWhenSettled_) {
+        return false;
+    }
+    const Rect uncovered = exposedArea_;
+    exposedArea_ = Rect{};
+    const int scale = mapping_.scale;
+    const Size content = info_.source != nullptr ? info_.source->contentSize() : Size{};
+    const Rect contentPixels{0, 0, content.cx * scale, content.cy * scale};
+    Rect inside;
+    const bool onlyContent = intersectRect(inside, uncovered, contentPixels) && inside == uncovered;
+    if (!onlyContent || surfaceStale_ || x11Presenter() == nullptr) {
+        // The whole window: its size or surface changed, or nobody said what was uncovered.
+        redrawAll();
+        return true;
+    }
+    drawWhenSettled_ = false;
+    // Whole content pixels around the uncovered desktop pixels.
+    present(Rect{uncovered.left / scale, uncovered.top / scale,
+                 (uncovered.right + scale - 1) / scale, (uncovered.bottom + scale - 1) / scale});
+    return true;
 }
 
 void DesktopWindow::redrawAll() {

@@ -35,15 +35,15 @@ public:
     void present(const Rect& changed);
     // The desktop asks for the window to be drawn again (uncovered, or its surface remade).
     void redrawAll();
-    // Draws the window if it was shown and not drawn since (all desktop events are handled);
-    // returns whether it drew.
-    bool drawIfShownUndrawn() {
-        if (!drawWhenSettled_) {
-            return false;
-        }
-        redrawAll();
-        return true;
-    }
+    // Part of the window was uncovered: drawn again once the desktop's events are handled,
+    // only the parts noted (desktop pixels) when the desktop said which.
+    void exposed() { drawWhenSettled_ = true; }
+    void noteExposedArea(const Rect& pixels);
+    // Draws what the window still owes the desktop (all desktop events are handled): all of
+    // it once shown, or what was uncovered; returns whether it drew.
+    bool drawIfShownUndrawn();
+    // The X window, 0 when the desktop is not X11.
+    unsigned long x11Window() const { return x11Window_; }
 
     // Where the desktop says the window is, as layer events would say it; nothing when it
     // is where we put it ourselves (so our own moves do not come back as the user's).
@@ -71,6 +71,8 @@ private:
     ShowState state_ = ShowState::Hidden;
     bool surfaceStale_ = true;
     bool drawWhenSettled_ = false;
+    Rect exposedArea_; // desktop pixels uncovered since the last drawing, empty if unknown
+    unsigned long x11Window_ = 0;
     const SDL_Surface* lastSurface_ = nullptr; // to notice when SDL made a new one
     Size lastSurfaceSize_;
     Point placedAt_;               // desktop position of the content we asked for last

@@ -6,6 +6,7 @@
 #include "platform/sdl/IconSurface.h"
 #include "platform/sdl/StackingOrder.h"
 #include "platform/sdl/X11Access.h"
+#include "platform/sdl/X11Exposure.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,6 +53,7 @@ SdlBackend::SdlBackend()
         parseScaleOverride(std::getenv("MERO_SCALE")).value_or(chooseScale({usable.w, usable.h}));
     mapping_ = ScreenMapping{{bounds.x, bounds.y}, scale};
     displaySize_ = {bounds.w, bounds.h};
+    watchX11Exposures();
     const char* bench = std::getenv("MERO_BENCH");
     benchTiming_ = bench != nullptr && std::string_view(bench) == "1";
 }

@@ -2,6 +2,7 @@
 // for the next one on the display connection and the signal pipe together.
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/X11Exposure.h"
 
 #include <algorithm>
 #include <climits>
@@ -132,6 +133,15 @@ void SdlBackend::translate(const SDL_Event& event) {
         pending_.push_back(std::move(text));
         break;
     }
+    case SDL_SYSWMEVENT:
+        if (const auto exposure = x11ExposureOf(*event.syswm.msg)) {
+            for (auto& [id, window] : windows_) {
+                if (window->x11Window() == exposure->window) {
+                    window->noteExposedArea(exposure->area);
+                }
+            }
+        }
+        break;
     default:
         // SDL_QUIT included: the desktop's close arrives per window, signals through the pipe.
         break;
@@ -182,8 +192,7 @@ void SdlBackend::translateWindowEvent(const SDL_WindowEvent& event) {
         }
         break;
     case SDL_WINDOWEVENT_EXPOSED:
-        window->redrawAll();
-        displayMayHaveEvents_ = true;
+        window->exposed();
         break;
     default:
         break;

@@ -1,0 +1,22 @@
+// The part of a window the X server asks to be drawn again, read from the raw events SDL
+// passes on: SDL itself only says that something of the window was uncovered.
+#pragma once
+
+#include "platform/Geometry.h"
+
+#include <SDL.h>
+#include <optional>
+
+namespace platform::sdl {
+
+struct X11Exposure {
+    unsigned long window = 0; // the X window
+    Rect area;                // in its pixels
+};
+
+// Asks SDL to pass the raw events on, where the display is X11.
+void watchX11Exposures();
+// The exposure an event reports; nothing for every other event.
+std::optional<X11Exposure> x11ExposureOf(const SDL_SysWMmsg& message);
+
+} // namespace platform::sdl

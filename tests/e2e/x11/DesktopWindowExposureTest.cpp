@@ -1,0 +1,124 @@
+// A desktop window on X11 draws again what the server says was uncovered, and only that.
+// clang-format off
+// GoogleTest comes before Xlib, whose macro None would clash with one of its names.
+#include <gtest/gtest.h>
+// clang-format on
+
+#include "platform/TopLevelSurface.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/X11Access.h"
+#include "platform/sdl/X11Exposure.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+#include <memory>
+
+namespace platform::sdl {
+namespace {
+
+constexpr Color Old = 0x204060;
+constexpr Color New = 0x00C000;
+
+struct ImageDeleter {
+    void operator()(XImage* image) const { XDestroyImage(image); }
+};
+
+class DesktopWindowExposureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_getenv("DISPLAY") == nullptr || SDL_Init(SDL_INIT_VIDEO) != 0) {
+            GTEST_SKIP() << "no X display";
+        }
+        initialised_ = true;
+    }
+    void TearDown() override {
+        window_.reset();
+        if (initialised_) {
+            SDL_Quit();
+        }
+    }
+
+    // A shown 40 x 30 content at scale 2, drawn in the old colour.
+    DesktopWindow& openWindow() {
+        NativeWindowInfo info;
+        info.title = "exposure";
+        info.content = Rect{0, 0, 40, 30};
+        info.outer = info.content;
+        info.source = &content_;
+        content_.client().fill(Old);
+        window_ = std::make_unique<DesktopWindow>(1, info, ScreenMapping{{0, 0}, 2});
+        window_->show(ShowState::Normal);
+        const auto x11 = x11HandlesOf(window_->sdlWindow());
+        display_ = x11->display;
+        XSync(display_, False);
+        SDL_PumpEvents();
+        window_->drawIfShownUndrawn();
+        return *window_;
+    }
+
+    Color shownAt(int x, int y) {
+        XSync(display_, False);
+        std::unique_ptr<XImage, ImageDeleter> image(
+            XGetImage(display_, window_->x11Window(), x, y, 1, 1, AllPlanes, ZPixmap));
+        if (!image) {
+            ADD_FAILURE() << "cannot read the window at " << x << "," << y;
+            return 0;
+        }
+        const unsigned long value = XGetPixel(image.get(), 0, 0);
+        return static_cast<Color>(((value >> 16) & 0xFF) | (value & 0xFF00) |
+                                  ((value & 0xFF) << 16));
+    }
+
+    bool initialised_ = false;
+    TopLevelSurface content_{Size{40, 30}, 0};
+    std::unique_ptr<DesktopWindow> window_;
+    Display* display_ = nullptr;
+};
+
+TEST_F(DesktopWindowExposureTest, OnlyTheUncoveredContentPixelsAreDrawnAgain) {
+    DesktopWindow& window = openWindow();
+    ASSERT_NE(window.x11Window(), 0u);
+    ASSERT_EQ(shownAt(0, 0), Old);
+    // The content changed behind the desktop's back; then pixels 11..14 x 21..22 were
+    // uncovered, which at scale 2 are content pixels 5..7 x 10..11.
+    content_.client().fill(New);
+    window.noteExposedArea(Rect{11, 21, 15, 23});
+    window.exposed();
+    EXPECT_TRUE(window.drawIfShownUndrawn());
+    EXPECT_EQ(shownAt(10, 20), New) << "the whole content pixel around the uncovered one";
+    EXPECT_EQ(shownAt(15, 23), New);
+    EXPECT_EQ(shownAt(9, 20), Old);
+    EXPECT_EQ(shownAt(16, 20), Old);
+    EXPECT_EQ(shownAt(10, 24), Old);
+    EXPECT_FALSE(window.drawIfShownUndrawn()) << "nothing more is owed";
+}
+
+TEST_F(DesktopWindowExposureTest, AnUncoveringWithoutItsAreaDrawsEverything) {
+    DesktopWindow& window = openWindow();
+    content_.client().fill(New);
+    window.exposed();
+    EXPECT_TRUE(window.drawIfShownUndrawn());
+    EXPECT_EQ(shownAt(0, 0), New);
+    EXPECT_EQ(shownAt(79, 59), New);
+}
+
+TEST_F(DesktopWindowExposureTest, TheServersExposeEventNamesItsWindowAndArea) {
+    SDL_SysWMmsg message{};
+    message.subsystem = SDL_SYSWM_X11;
+    message.msg.x11.event.type = Expose;
+    message.msg.x11.event.xexpose.window = 77;
+    message.msg.x11.event.xexpose.x = 3;
+    message.msg.x11.event.xexpose.y = 4;
+    message.msg.x11.event.xexpose.width = 10;
+    message.msg.x11.event.xexpose.height = 20;
+    const auto exposure = x11ExposureOf(message);
+    ASSERT_TRUE(exposure);
+    EXPECT_EQ(exposure->window, 77u);
+    EXPECT_EQ(exposure->area, (Rect{3, 4, 13, 24}));
+    message.msg.x11.event.type = ButtonPress;
+    EXPECT_FALSE(x11ExposureOf(message));
+}
+
+} // namespace
+} // namespace platform::sdl
