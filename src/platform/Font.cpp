@@ -89,14 +89,17 @@ int Font::overhang() const {
 }
 
 bool Font::inked(char32_t c, int x, int y) const {
-    if (y < 0 || y >= file_->height)
+    return cell(c).inked(x, y);
+}
+
+bool Font::Cell::inked(int x, int y) const {
+    if (y < 0 || y >= font_.file_->height)
         return false;
-    const Glyph& glyph = glyphFor(c);
-    const int column = x - slantAt(y);
-    auto inkAt = [&glyph, y](int cx) {
-        return cx >= 0 && cx < glyph.advance && glyph.inked(cx, y);
+    const int column = x - font_.slantAt(y);
+    auto inkAt = [this, y](int cx) {
+        return cx >= 0 && cx < glyph_.advance && glyph_.inked(cx, y);
     };
-    return inkAt(column) || (bold_ && inkAt(column - 1));
+    return inkAt(column) || (font_.bold_ && inkAt(column - 1));
 }
 
 TextMetrics Font::metrics() const {
@@ -105,10 +108,7 @@ TextMetrics Font::metrics() const {
     m.tmAscent = file_->ascent;
     m.tmDescent = file_->height - file_->ascent;
     m.tmAveCharWidth = advance(U'x');
-    int widest = 0;
-    for (const auto& [code, glyph] : file_->glyphs)
-        widest = std::max(widest, glyph.advance);
-    m.tmMaxCharWidth = widest + (bold_ ? 1 : 0);
+    m.tmMaxCharWidth = file_->widestAdvance + (bold_ ? 1 : 0);
     m.tmWeight = bold_ ? 700 : file_->weight;
     m.tmItalic = italic_;
     m.tmCharSet = 0;

@@ -58,6 +58,19 @@ public:
     // advance plus the overhang.
     bool inked(char32_t c, int x, int y) const;
 
+    // One character's cell, found once for drawing it pixel by pixel.
+    class Cell {
+    public:
+        bool inked(int x, int y) const;
+
+    private:
+        friend class Font;
+        Cell(const Glyph& glyph, const Font& font) : glyph_(glyph), font_(font) {}
+        const Glyph& glyph_;
+        const Font& font_;
+    };
+    Cell cell(char32_t c) const { return Cell(glyphFor(c), *this); }
+
     friend bool operator==(const Font& a, const Font& b) {
         return a.file_ == b.file_ && a.italic_ == b.italic_ && a.bold_ == b.bold_;
     }

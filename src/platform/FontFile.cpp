@@ -1,6 +1,7 @@
 // Parser of the glyph files: a short header, then one block of rows per character.
 #include "platform/FontFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 
@@ -57,6 +58,8 @@ public:
             fail("no face or height");
         if (font.ascent > font.height)
             fail("an ascent above the height");
+        for (const auto& [code, glyph] : font.glyphs)
+            font.widestAdvance = std::max(font.widestAdvance, glyph.advance);
         return font;
     }
 

@@ -25,6 +25,7 @@ struct FontFile {
     int ascent = 0;
     int weight = 400;
     std::map<char32_t, Glyph> glyphs;
+    int widestAdvance = 0; // of all the glyphs
 };
 
 // The format, line by line ('#' starts a comment line):

@@ -47,9 +47,10 @@ void DeviceContext::drawTextLine(int x, int y, const TextLine& line, const Rect&
     for (const auto& c : line.chars) {
         const int advance = font_.advance(c.code);
         const int left = x + c.x;
+        const Font::Cell cell = font_.cell(c.code);
         for (int row = 0; row < metrics.tmHeight; ++row) {
             for (int column = 0; column < advance + span; ++column) {
-                if (font_.inked(c.code, column, row))
+                if (cell.inked(column, row))
                     plot(left + column, y + row);
             }
         }

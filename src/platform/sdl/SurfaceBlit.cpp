@@ -81,13 +81,30 @@ SDL_Rect blitScaled(const Bitmap& picture, const Rect& from, Point at, int scale
             const int blueShift = format.Bshift;
             const Uint32 alpha = format.Amask;
             auto* out32 = reinterpret_cast<Uint32*>(out);
-            for (int x = target.left + dx; x < target.right + dx; ++x) {
-                const Color color = row[static_cast<std::size_t>(x)];
-                const Uint32 value = ((color & 0xFF) << redShift) |
-                                     (((color >> 8) & 0xFF) << greenShift) |
-                                     (((color >> 16) & 0xFF) << blueShift) | alpha;
-                for (int i = 0; i < scale; ++i) {
-                    *out32++ = value;
+            const auto convert = [=](Color color) {
+                return ((color & 0xFF) << redShift) | (((color >> 8) & 0xFF) << greenShift) |
+                       (((color >> 16) & 0xFF) << blueShift) | alpha;
+            };
+            if (scale == 1 && redShift == 16 && greenShift == 8 && blueShift == 0) {
+                // The desktop's usual pixels at the usual size: red and blue change places,
+                // in one plain loop the compiler can widen.
+                const Color* in = row.data() + target.left + dx;
+                for (int x = 0; x < target.width(); ++x) {
+                    const Color color = in[x];
+                    out32[x] =
+                        ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF) | alpha;
+                }
+            } else if (scale == 1) {
+                const Color* in = row.data() + target.left + dx;
+                for (int x = 0; x < target.width(); ++x) {
+                    out32[x] = convert(in[x]);
+                }
+            } else {
+                for (int x = target.left + dx; x < target.right + dx; ++x) {
+                    const Uint32 value = convert(row[static_cast<std::size_t>(x)]);
+                    for (int i = 0; i < scale; ++i) {
+                        *out32++ = value;
+                    }
                 }
             }
         } else {
