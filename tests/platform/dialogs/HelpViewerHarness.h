@@ -4,16 +4,19 @@
 #include "DialogHarness.h"
 #include "platform/HelpViewer.h"
 
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace platform::testing {
 
 class HelpViewerHarness : public DialogHarness {
 protected:
+    // A file of this process alone: the tests run side by side as separate processes.
     std::string writeHelpFile() {
-        const std::string path = ::testing::TempDir() + "help-viewer-test.hlp";
-        std::ofstream file(path);
+        path_ = ::testing::TempDir() + "help-viewer-test-" + std::to_string(::getpid()) + ".hlp";
+        std::ofstream file(path_);
         file << "# Merovantile Solitaire Help\n\nIntroduction.\n";
         for (int topic = 1; topic <= 12; ++topic) {
             file << "\n# Topic " << topic << "\n\n";
@@ -22,7 +25,7 @@ protected:
             }
             file << "\n- an item\n  kept  line\n";
         }
-        return path;
+        return path_;
     }
 
     // The viewer open at the contents of the file above, painted.
@@ -34,7 +37,15 @@ protected:
         return *viewer;
     }
 
-    void TearDown() override { winHelp(main(), "", HelpCommand::Quit); }
+    void TearDown() override {
+        winHelp(main(), "", HelpCommand::Quit);
+        if (!path_.empty()) {
+            std::remove(path_.c_str());
+        }
+    }
+
+private:
+    std::string path_;
 };
 
 } // namespace platform::testing

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <stdexcept>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -32,8 +33,9 @@ TEST(PngWriterTest, EveryPixelReadsBackUnchanged) {
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 17; ++x)
             picture.setPixel(x, y, rgb(x * 15, y * 28, 255 - x * y));
-    const auto path =
-        (std::filesystem::temp_directory_path() / "mero-png-writer-test.png").string();
+    const auto path = (std::filesystem::temp_directory_path() /
+                       ("mero-png-writer-test-" + std::to_string(::getpid()) + ".png"))
+                          .string();
     writePng(picture, path);
     EXPECT_EQ(readBack(path), picture);
     std::filesystem::remove(path);
