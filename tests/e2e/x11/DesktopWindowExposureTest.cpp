@@ -27,6 +27,8 @@ class DesktopWindowExposureTest : public testing::Test {
 protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Only X11 is under test: no other video driver may stand in for a lost display.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         if (SDL_getenv("DISPLAY") == nullptr || SDL_Init(SDL_INIT_VIDEO) != 0) {
             GTEST_SKIP() << "no X display";
         }
@@ -39,8 +41,9 @@ protected:
         }
     }
 
-    // A shown 40 x 30 content at scale 2, drawn in the old colour.
-    DesktopWindow& openWindow() {
+    // A shown 40 x 30 content at scale 2, drawn in the old colour; null when the window is
+    // not on X11.
+    DesktopWindow* openWindow() {
         NativeWindowInfo info;
         info.title = "exposure";
         info.content = Rect{0, 0, 40, 30};
@@ -50,11 +53,14 @@ protected:
         window_ = std::make_unique<DesktopWindow>(1, info, ScreenMapping{{0, 0}, 2});
         window_->show(ShowState::Normal);
         const auto x11 = x11HandlesOf(window_->sdlWindow());
+        if (!x11) {
+            return nullptr;
+        }
         display_ = x11->display;
         XSync(display_, False);
         SDL_PumpEvents();
         window_->drawIfShownUndrawn();
-        return *window_;
+        return window_.get();
     }
 
     Color shownAt(int x, int y) {
@@ -77,7 +83,8 @@ protected:
 };
 
 TEST_F(DesktopWindowExposureTest, OnlyTheUncoveredContentPixelsAreDrawnAgain) {
-    DesktopWindow& window = openWindow();
+    ASSERT_NE(openWindow(), nullptr);
+    DesktopWindow& window = *window_;
     ASSERT_NE(window.x11Window(), 0u);
     ASSERT_EQ(shownAt(0, 0), Old);
     // The content changed behind the desktop's back; then pixels 11..14 x 21..22 were
@@ -95,7 +102,8 @@ TEST_F(DesktopWindowExposureTest, OnlyTheUncoveredContentPixelsAreDrawnAgain) {
 }
 
 TEST_F(DesktopWindowExposureTest, AnUncoveringWithoutItsAreaDrawsEverything) {
-    DesktopWindow& window = openWindow();
+    ASSERT_NE(openWindow(), nullptr);
+    DesktopWindow& window = *window_;
     content_.client().fill(New);
     window.exposed();
     EXPECT_TRUE(window.drawIfShownUndrawn());

@@ -30,6 +30,8 @@ class X11PresenterTest : public testing::Test {
 protected:
     void SetUp() override {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Only X11 is under test: no other video driver may stand in for a lost display.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
         if (SDL_getenv("DISPLAY") == nullptr || SDL_Init(SDL_INIT_VIDEO) != 0) {
             GTEST_SKIP() << "no X display";
         }
@@ -42,16 +44,19 @@ protected:
         }
     }
 
-    // A shown window of the given desktop size and its presenter.
-    X11Presenter& openWindow(Size pixels) {
+    // A shown window of the given desktop size and its presenter; null when the window is
+    // not on X11 or has no presenter.
+    X11Presenter* openWindow(Size pixels) {
         window_.reset(SDL_CreateWindow("presenter", 0, 0, pixels.cx, pixels.cy, SDL_WINDOW_SHOWN));
-        EXPECT_TRUE(window_);
-        x11_ = *x11HandlesOf(window_.get());
+        const auto handles = x11HandlesOf(window_.get());
+        if (!handles) {
+            return nullptr;
+        }
+        x11_ = *handles;
         XSync(x11_.display, False);
         SDL_PumpEvents();
         presenter_ = X11Presenter::forWindow(window_.get());
-        EXPECT_TRUE(presenter_);
-        return *presenter_;
+        return presenter_.get();
     }
 
     // The window's pixel as the server has it, in the layer's colour order.
@@ -126,10 +131,11 @@ class X11PresenterWhole : public X11PresenterTest, public testing::WithParamInte
 TEST_P(X11PresenterWhole, ShowsEveryPixelInPlace) {
     const WholeCase& given = GetParam();
     const TopLevelSurface content = patternContent(given.content);
-    X11Presenter& presenter =
+    X11Presenter* presenter =
         openWindow({given.content.cx * given.scale, given.content.cy * given.scale});
+    ASSERT_NE(presenter, nullptr);
     const Rect whole{0, 0, given.content.cx, given.content.cy};
-    presenter.present(content, whole, given.scale);
+    presenter->present(content, whole, given.scale);
     expectShown(whole, given.scale, patternAt);
 }
 
@@ -142,10 +148,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, X11PresenterWhole,
 
 TEST_F(X11PresenterTest, APartialAreaChangesOnlyItsPixels) {
     TopLevelSurface content = patternContent({60, 40});
-    X11Presenter& presenter = openWindow({120, 80});
-    presenter.present(content, Rect{0, 0, 60, 40}, 2);
+    X11Presenter* presenter = openWindow({120, 80});
+    ASSERT_NE(presenter, nullptr);
+    presenter->present(content, Rect{0, 0, 60, 40}, 2);
     content.client().fill(0x00FF00);
-    presenter.present(content, Rect{10, 5, 20, 12}, 2);
+    presenter->present(content, Rect{10, 5, 20, 12}, 2);
     expectShown(Rect{10, 5, 20, 12}, 2, [](int, int) -> Color { return 0x00FF00; });
     expectShown(Rect{0, 0, 60, 5}, 2, patternAt);
     expectShown(Rect{20, 5, 60, 40}, 2, patternAt);
@@ -153,9 +160,10 @@ TEST_F(X11PresenterTest, APartialAreaChangesOnlyItsPixels) {
 
 TEST_F(X11PresenterTest, TheWindowBeyondTheContentIsWhite) {
     const TopLevelSurface content = patternContent({50, 30});
-    X11Presenter& presenter = openWindow({90, 70});
-    presenter.present(content, Rect{0, 0, 50, 30}, 1);
-    presenter.whitenBeyond({50, 30}, {90, 70});
+    X11Presenter* presenter = openWindow({90, 70});
+    ASSERT_NE(presenter, nullptr);
+    presenter->present(content, Rect{0, 0, 50, 30}, 1);
+    presenter->whitenBeyond({50, 30}, {90, 70});
     EXPECT_EQ(serverPixel(89, 10), 0xFFFFFFu);
     EXPECT_EQ(serverPixel(10, 69), 0xFFFFFFu);
     EXPECT_EQ(serverPixel(89, 69), 0xFFFFFFu);
