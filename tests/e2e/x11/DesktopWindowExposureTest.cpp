@@ -1,16 +1,10 @@
 // A desktop window on X11 draws again what the server says was uncovered, and only that.
-// clang-format off
-// GoogleTest comes before Xlib, whose macro None would clash with one of its names.
-#include <gtest/gtest.h>
-// clang-format on
-
+#include "X11TestDisplay.h"
 #include "platform/TopLevelSurface.h"
 #include "platform/sdl/DesktopWindow.h"
-#include "platform/sdl/X11Access.h"
 #include "platform/sdl/X11Exposure.h"
 
 #include <SDL_syswm.h>
-#include <X11/Xutil.h>
 #include <memory>
 
 namespace platform::sdl {
@@ -19,27 +13,9 @@ namespace {
 constexpr Color Old = 0x204060;
 constexpr Color New = 0x00C000;
 
-struct ImageDeleter {
-    void operator()(XImage* image) const { XDestroyImage(image); }
-};
-
-class DesktopWindowExposureTest : public testing::Test {
+class DesktopWindowExposureTest : public X11DisplayTest {
 protected:
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        // Only X11 is under test: no other video driver may stand in for a lost display.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        if (SDL_getenv("DISPLAY") == nullptr || SDL_Init(SDL_INIT_VIDEO) != 0) {
-            GTEST_SKIP() << "no X display";
-        }
-        initialised_ = true;
-    }
-    void TearDown() override {
-        window_.reset();
-        if (initialised_) {
-            SDL_Quit();
-        }
-    }
+    void closeWindows() override { window_.reset(); }
 
     // A shown 40 x 30 content at scale 2, drawn in the old colour; null when the window is
     // not on X11.
@@ -56,30 +32,18 @@ protected:
         if (!x11) {
             return nullptr;
         }
-        display_ = x11->display;
-        XSync(display_, False);
+        x11_ = *x11;
+        XSync(x11_.display, False);
         SDL_PumpEvents();
         window_->drawIfShownUndrawn();
         return window_.get();
     }
 
-    Color shownAt(int x, int y) {
-        XSync(display_, False);
-        std::unique_ptr<XImage, ImageDeleter> image(
-            XGetImage(display_, window_->x11Window(), x, y, 1, 1, AllPlanes, ZPixmap));
-        if (!image) {
-            ADD_FAILURE() << "cannot read the window at " << x << "," << y;
-            return 0;
-        }
-        const unsigned long value = XGetPixel(image.get(), 0, 0);
-        return static_cast<Color>(((value >> 16) & 0xFF) | (value & 0xFF00) |
-                                  ((value & 0xFF) << 16));
-    }
+    Color shownAt(int x, int y) { return serverPixel(x11_, x, y); }
 
-    bool initialised_ = false;
     TopLevelSurface content_{Size{40, 30}, 0};
     std::unique_ptr<DesktopWindow> window_;
-    Display* display_ = nullptr;
+    X11Handles x11_;
 };
 
 TEST_F(DesktopWindowExposureTest, OnlyTheUncoveredContentPixelsAreDrawnAgain) {

@@ -1,18 +1,10 @@
 // The X11 presenter's pictures as the X server holds them afterwards: whole and partial
 // areas, enlarged, sent in several bands and columns, and the white beyond the content.
-// clang-format off
-// GoogleTest comes before Xlib, whose macro None would clash with one of its names.
-#include <gtest/gtest.h>
-// clang-format on
-
 #include "platform/sdl/X11Presenter.h"
 
+#include "X11TestDisplay.h"
 #include "platform/TopLevelSurface.h"
 #include "platform/sdl/SdlHandles.h"
-#include "platform/sdl/X11Access.h"
-
-#include <X11/Xutil.h>
-#include <memory>
 
 namespace platform::sdl {
 namespace {
@@ -22,26 +14,11 @@ Color patternAt(int x, int y) {
     return static_cast<Color>((x & 0xFF) | ((y & 0xFF) << 8) | (((x * 7 + y * 3) & 0xFF) << 16));
 }
 
-struct ImageDeleter {
-    void operator()(XImage* image) const { XDestroyImage(image); }
-};
-
-class X11PresenterTest : public testing::Test {
+class X11PresenterTest : public X11DisplayTest {
 protected:
-    void SetUp() override {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        // Only X11 is under test: no other video driver may stand in for a lost display.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        if (SDL_getenv("DISPLAY") == nullptr || SDL_Init(SDL_INIT_VIDEO) != 0) {
-            GTEST_SKIP() << "no X display";
-        }
-        initialised_ = true;
-    }
-    void TearDown() override {
+    void closeWindows() override {
+        presenter_.reset();
         window_.reset();
-        if (initialised_) {
-            SDL_Quit();
-        }
     }
 
     // A shown window of the given desktop size and its presenter; null when the window is
@@ -59,34 +36,15 @@ protected:
         return presenter_.get();
     }
 
-    // The window's pixel as the server has it, in the layer's colour order.
-    Color serverPixel(int x, int y) {
-        XSync(x11_.display, False);
-        std::unique_ptr<XImage, ImageDeleter> image(
-            XGetImage(x11_.display, x11_.window, x, y, 1, 1, AllPlanes, ZPixmap));
-        if (!image) {
-            ADD_FAILURE() << "cannot read the window at " << x << "," << y;
-            return 0;
-        }
-        const unsigned long value = XGetPixel(image.get(), 0, 0);
-        return static_cast<Color>(((value >> 16) & 0xFF) | (value & 0xFF00) |
-                                  ((value & 0xFF) << 16));
-    }
-
     // Checks every desktop pixel of a content area against the content at `scale`.
     void expectShown(const Rect& area, int scale, Color (*expected)(int, int)) {
-        XSync(x11_.display, False);
-        std::unique_ptr<XImage, ImageDeleter> image(
-            XGetImage(x11_.display, x11_.window, area.left * scale, area.top * scale,
-                      static_cast<unsigned>(area.width() * scale),
-                      static_cast<unsigned>(area.height() * scale), AllPlanes, ZPixmap));
+        const XImagePtr image = serverImage(x11_, Rect{area.left * scale, area.top * scale,
+                                                       area.right * scale, area.bottom * scale});
         ASSERT_TRUE(image);
         int wrong = 0;
         for (int y = 0; y < area.height() * scale && wrong < 5; ++y) {
             for (int x = 0; x < area.width() * scale && wrong < 5; ++x) {
-                const unsigned long value = XGetPixel(image.get(), x, y);
-                const Color shown = static_cast<Color>(((value >> 16) & 0xFF) | (value & 0xFF00) |
-                                                       ((value & 0xFF) << 16));
+                const Color shown = layerColorAt(*image, x, y);
                 const Color wanted = expected(area.left + x / scale, area.top + y / scale);
                 if (shown != wanted) {
                     ++wrong;
@@ -108,7 +66,6 @@ protected:
         return content;
     }
 
-    bool initialised_ = false;
     SdlWindowPtr window_;
     X11Handles x11_;
     std::unique_ptr<X11Presenter> presenter_;
@@ -164,9 +121,9 @@ TEST_F(X11PresenterTest, TheWindowBeyondTheContentIsWhite) {
     ASSERT_NE(presenter, nullptr);
     presenter->present(content, Rect{0, 0, 50, 30}, 1);
     presenter->whitenBeyond({50, 30}, {90, 70});
-    EXPECT_EQ(serverPixel(89, 10), 0xFFFFFFu);
-    EXPECT_EQ(serverPixel(10, 69), 0xFFFFFFu);
-    EXPECT_EQ(serverPixel(89, 69), 0xFFFFFFu);
+    EXPECT_EQ(serverPixel(x11_, 89, 10), 0xFFFFFFu);
+    EXPECT_EQ(serverPixel(x11_, 10, 69), 0xFFFFFFu);
+    EXPECT_EQ(serverPixel(x11_, 89, 69), 0xFFFFFFu);
     expectShown(Rect{0, 0, 50, 30}, 1, patternAt);
 }
 
