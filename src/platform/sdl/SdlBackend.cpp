@@ -181,6 +181,11 @@ void SdlBackend::present(NativeWindowId id, const Rect& changed) {
         displayMayHaveEvents_ || display_ == nullptr || XEventsQueued(display_, QueuedAlready) > 0;
 }
 
+bool SdlBackend::eventsAlreadyRead() const {
+    return (display_ != nullptr && XEventsQueued(display_, QueuedAlready) > 0) ||
+           SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
 void SdlBackend::noteFirstPresent(DesktopWindow& window, const Rect& changed) {
     if (!benchTiming_ || firstPresentSeen_ || window.info().popup ||
         window.info().source == nullptr) {

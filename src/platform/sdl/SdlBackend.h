@@ -66,6 +66,8 @@ private:
     Point contentPointFor(DesktopWindow& window, Point windowPixel, Uint32 fromSdlWindow);
     void raiseModalOver(DesktopWindow& clicked);
     void waitForActivity(int timeoutMs);
+    // Whether events wait in Xlib's or SDL's queue, read already (no system call).
+    bool eventsAlreadyRead() const;
     void noteFirstPresent(DesktopWindow& window, const Rect& changed);
     static void printBenchTime(const char* what);
     // Learns the window manager's frame from a window that shows one, for placing new ones.

@@ -77,6 +77,13 @@ std::optional<InputEvent> SdlBackend::waitEvent(std::optional<std::int64_t> dead
 
 void SdlBackend::waitForActivity(int timeoutMs) {
     if (displayFd_ >= 0) {
+        // Calls made while handling the last events (a window restored, a frame asked for)
+        // can have read new events into Xlib's queue or put some straight into SDL's: the
+        // socket would not wake us for those.
+        if (eventsAlreadyRead()) {
+            displayMayHaveEvents_ = true;
+            return;
+        }
         // Everything SDL had read is handled (pollEvent pumped the connection dry), so the
         // connection's socket and the signal pipe are all there is to wait for. A wait that
         // ends at its deadline (the next clock tick) leaves the connection as dry as it was.
