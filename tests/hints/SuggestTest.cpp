@@ -10,6 +10,7 @@
 namespace mero {
 namespace {
 
+using testing_support::countFirstFoundationToItsKing;
 using testing_support::stockTurning;
 using testing_support::TableHarness;
 
@@ -121,10 +122,7 @@ TEST_F(SuggestTest, UpturnedCardComesFirstWithItsFoundationsInOrder) {
 TEST_F(SuggestTest, FullFoundationIsNeverPaired) {
     start(stockTurning({QueenOfHearts}));
     turnCard();
-    Pile& foundation = table().foundation(1);
-    for (Card card = 14; card <= 25; ++card) {
-        pushCard(foundation, card);
-    }
+    countFirstFoundationToItsKing(table());
     ASSERT_TRUE(isFull(table(), 1));
     Pile& upturned = table().upturned;
     upturned.count = 0;

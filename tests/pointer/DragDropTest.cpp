@@ -8,6 +8,7 @@
 namespace mero {
 namespace {
 
+using testing_support::countFirstFoundationToItsKing;
 using testing_support::DragHarness;
 
 constexpr Card TwoOfDiamonds = 41;
@@ -170,10 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DropTest, FullFoundationRefusesEvenTheRankItWouldCountNext) {
     layTable();
     // Foundation 1 counted up to its King, and the upturned card of the rank after it.
-    Pile& foundation = table().foundation(1);
-    for (Card card = 14; card <= 25; ++card) {
-        pushCard(foundation, card);
-    }
+    Pile& foundation = countFirstFoundationToItsKing(table());
     ASSERT_TRUE(isFull(table(), 1));
     Pile& upturned = table().upturned;
     upturned.count = 0;

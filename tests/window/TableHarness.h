@@ -65,6 +65,15 @@ inline StockOrder stockTurning(const std::vector<Card>& turnOrder) {
     return order;
 }
 
+// Foundation 1, which counts by ones, laid on up to its King: a full foundation.
+inline Pile& countFirstFoundationToItsKing(Table& table) {
+    Pile& foundation = table.foundation(1);
+    for (Card card = 14; card <= 25; ++card) {
+        pushCard(foundation, card);
+    }
+    return foundation;
+}
+
 // The cards in the order that, each turned and put straight onto a foundation, wins the
 // game; with it, `foundationFor` tells which foundation takes each of them.
 struct WinningSequence {

@@ -88,13 +88,7 @@ TEST_F(PaintTest, DeviceContextDrawsIntoTheSurfaceAndTheBackendLearnsTheChangedR
 }
 
 TEST_F(PaintTest, ChildDrawsAtItsPlaceInItsTopLevelSurfaceClippedToItself) {
-    WindowAttributes childAttributes;
-    childAttributes.style = WS_CHILD | WS_VISIBLE;
-    childAttributes.x = 40;
-    childAttributes.y = 30;
-    childAttributes.width = 20;
-    childAttributes.height = 10;
-    RecordingWindow child(window, childAttributes);
+    RecordingWindow child(window, visibleChildAt(40, 30, 20, 10));
     ASSERT_TRUE(child.create());
     harness.settle();
     harness.backend().takePresented(window->handle());
@@ -111,18 +105,8 @@ TEST_F(PaintTest, ChildDrawsAtItsPlaceInItsTopLevelSurfaceClippedToItself) {
 }
 
 TEST_F(PaintTest, InvalidatingAParentRepaintsTheChildrenUnderTheRectangleAfterIt) {
-    WindowAttributes childAttributes;
-    childAttributes.style = WS_CHILD | WS_VISIBLE;
-    childAttributes.x = 40;
-    childAttributes.y = 30;
-    childAttributes.width = 20;
-    childAttributes.height = 10;
-    RecordingWindow child(window, childAttributes);
-    RecordingWindow farChild(window, [&] {
-        WindowAttributes a = childAttributes;
-        a.x = 150;
-        return a;
-    }());
+    RecordingWindow child(window, visibleChildAt(40, 30, 20, 10));
+    RecordingWindow farChild(window, visibleChildAt(150, 30, 20, 10));
     ASSERT_TRUE(child.create());
     ASSERT_TRUE(farChild.create());
     harness.settle();

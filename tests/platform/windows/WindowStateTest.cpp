@@ -49,13 +49,7 @@ TEST(WindowGeometry, ChildAndThinBorderedPopupCoordinates) {
     popupAttributes.width = 100;
     popupAttributes.height = 92;
     RecordingWindow popup(nullptr, popupAttributes);
-    WindowAttributes childAttributes;
-    childAttributes.style = WS_CHILD | WS_VISIBLE;
-    childAttributes.x = 10;
-    childAttributes.y = 5;
-    childAttributes.width = 20;
-    childAttributes.height = 8;
-    RecordingWindow child(&popup, childAttributes);
+    RecordingWindow child(&popup, visibleChildAt(10, 5, 20, 8));
     ASSERT_TRUE(popup.create());
     ASSERT_TRUE(child.isCreated()) << "child objects are created with their parent";
 
