@@ -88,10 +88,6 @@ int Font::overhang() const {
     return italic_ ? slantAt(0) : 0;
 }
 
-bool Font::inked(char32_t c, int x, int y) const {
-    return cell(c).inked(x, y);
-}
-
 bool Font::Cell::inked(int x, int y) const {
     if (y < 0 || y >= font_.file_->height)
         return false;

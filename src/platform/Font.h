@@ -54,13 +54,11 @@ public:
     int advance(char32_t c) const;
     // Extra columns an italic slant draws past the last advance.
     int overhang() const;
-    // Whether the character's cell has ink at (x, y), 0 <= y < height, x from 0 to the
-    // advance plus the overhang.
-    bool inked(char32_t c, int x, int y) const;
-
     // One character's cell, found once for drawing it pixel by pixel.
     class Cell {
     public:
+        // Whether the cell has ink at (x, y), 0 <= y < height, x from 0 to the advance plus
+        // the overhang.
         bool inked(int x, int y) const;
 
     private:

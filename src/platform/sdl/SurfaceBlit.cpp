@@ -85,16 +85,8 @@ SDL_Rect blitScaled(const Bitmap& picture, const Rect& from, Point at, int scale
                 return ((color & 0xFF) << redShift) | (((color >> 8) & 0xFF) << greenShift) |
                        (((color >> 16) & 0xFF) << blueShift) | alpha;
             };
-            if (scale == 1 && redShift == 16 && greenShift == 8 && blueShift == 0) {
-                // The desktop's usual pixels at the usual size: red and blue change places,
-                // in one plain loop the compiler can widen.
-                const Color* in = row.data() + target.left + dx;
-                for (int x = 0; x < target.width(); ++x) {
-                    const Color color = in[x];
-                    out32[x] =
-                        ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF) | alpha;
-                }
-            } else if (scale == 1) {
+            if (scale == 1) {
+                // The common case, kept to one plain loop the compiler can widen.
                 const Color* in = row.data() + target.left + dx;
                 for (int x = 0; x < target.width(); ++x) {
                     out32[x] = convert(in[x]);
