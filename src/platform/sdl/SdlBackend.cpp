@@ -175,10 +175,10 @@ void SdlBackend::present(NativeWindowId id, const Rect& changed) {
         window->present(changed);
         noteFirstPresent(*window, changed);
     }
-    // Putting the picture on the screen waits for the display's answer, which can bring events
-    // along; Xlib says without a system call whether it did, so a clock tick reads nothing more.
-    displayMayHaveEvents_ =
-        displayMayHaveEvents_ || display_ == nullptr || XEventsQueued(display_, QueuedAlready) > 0;
+    // Putting a picture on the screen can take a round trip (SDL's path, or the first look at
+    // a window), which brings events along; the queues say so without a system call, so a
+    // clock tick reads nothing more.
+    displayMayHaveEvents_ = displayMayHaveEvents_ || display_ == nullptr || eventsAlreadyRead();
 }
 
 bool SdlBackend::eventsAlreadyRead() const {
