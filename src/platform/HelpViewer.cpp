@@ -6,6 +6,7 @@
 #include "platform/EventLog.h"
 #include "platform/TextFile.h"
 #include "platform/TextFormat.h"
+#include "platform/TextLayout.h"
 
 #include <algorithm>
 #include <memory>
@@ -45,10 +46,7 @@ Color colorFor(HelpLineStyle style) {
 }
 
 int helpTextWidth(std::string_view text, HelpLineStyle style) {
-    Bitmap scratch(1, 1);
-    DeviceContext dc(scratch);
-    dc.setFont(fontFor(style));
-    return dc.textExtent(text).cx;
+    return measureText(fontFor(style), decodeUtf8(text));
 }
 
 WindowAttributes viewerAttributes() {
