@@ -2,18 +2,13 @@
 #pragma once
 
 #include "game/RandomSource.h"
+#include "game/StockOrder.h"
 #include "game/Table.h"
 #include "window/Layout.h"
 
 #include <array>
 
 namespace mero {
-
-inline constexpr int StockSize = 48;
-
-// A stock in a chosen order, bottom to top (the last card is turned first); each of the
-// cards 5 … 52 once.
-using StockOrder = std::array<Card, StockSize>;
 
 // Sets up the stock at the layout's place and fills it with the cards 5 … 52 in random
 // order; the Ace to Four of spades never enter it.
