@@ -29,6 +29,7 @@ struct ScriptedProgram {
     std::function<std::unique_ptr<platform::Window>()> createMainWindow;
     std::function<std::vector<std::string>(platform::Window&)> dumpState;
     std::function<void(platform::Window&, std::optional<StockOrder>)> setStockOrder;
+    std::function<void(platform::Window&, std::uint32_t)> chooseDeal; // as Select Deal does
     std::vector<platform::Accelerator> accelerators;
     int exitCommand = 0; // the menu command that ends the program
 };

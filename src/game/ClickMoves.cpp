@@ -83,7 +83,7 @@ void TableWindow::upturnedClick(platform::Point press) {
         return;
     }
     selectPile(upturned, UpturnedSelected);
-    if (settings().dragCards) {
+    if (settings().dragCards && !pressFromKeyboard_) {
         beginDrag(press);
     }
 }
@@ -111,7 +111,7 @@ void TableWindow::wasteClick(int w, platform::Point press) {
             return;
         }
         selectPile(waste, WasteTopSelected);
-        if (settings().dragCards) {
+        if (settings().dragCards && !pressFromKeyboard_) {
             beginDrag(press);
         }
         return;

@@ -1,4 +1,5 @@
 // The window's side of a deal, New Game and the difficulty commands.
+#include "game/DealNumber.h"
 #include "window/CommandIds.h"
 #include "window/TableWindow.h"
 #include "window/Timing.h"
@@ -7,12 +8,18 @@ namespace mero {
 
 void TableWindow::dealGame() {
     const int piles = wastePileCount();
-    if (stockOrder_) {
+    if (chosenDeal_) {
+        dealNumber_ = *chosenDeal_;
+        chosenDeal_.reset();
+        layStock(table, layout_, stockForDeal(dealNumber_));
+    } else if (stockOrder_) {
+        dealNumber_ = 0;
         layStock(table, layout_, *stockOrder_);
-        dealPiles(table, layout_, piles);
     } else {
-        deal(table, layout_, piles, random_);
+        dealNumber_ = random_.dealNumber();
+        layStock(table, layout_, stockForDeal(dealNumber_));
     }
+    dealPiles(table, layout_, piles);
     resetHintMarkers();
     clearUndo();
     undoLog.emplace();

@@ -31,7 +31,8 @@ void TableWindow::invertCard(const CardSlot& slot) {
 void TableWindow::selectPile(Pile& pile, std::uint8_t kind) {
     table.selection = kind;
     table.selectedPile = &pile;
-    if (!settings().dragCards) {
+    keyboardSelection_ = pressFromKeyboard_;
+    if (highlightsSelection()) {
         invertCard(topSlot(pile));
     }
 }
@@ -39,9 +40,10 @@ void TableWindow::selectPile(Pile& pile, std::uint8_t kind) {
 void TableWindow::clearSelection(bool redraw) {
     table.selection = NothingSelected;
     // Inverting again restores the picture: InvertRect is its own inverse.
-    if (redraw && !settings().dragCards && table.selectedPile != nullptr) {
+    if (redraw && highlightsSelection() && table.selectedPile != nullptr) {
         invertCard(topSlot(*table.selectedPile));
     }
+    keyboardSelection_ = false;
 }
 
 void TableWindow::fillBackground(int x, int y, int width, int height) {

@@ -22,6 +22,16 @@ void TableWindow::onCommand(int id, int, platform::Window*) {
             newGame();
         }
         break;
+    case command::SelectDeal:
+        if (!refusedDuringDrag()) {
+            selectDealCommand();
+        }
+        break;
+    case command::RestartDeal:
+        if (!refusedDuringDrag()) {
+            restartDealCommand();
+        }
+        break;
     case command::Records:
         if (!refusedDuringDrag()) {
             showRecordsDialog();

@@ -68,7 +68,7 @@ void TableWindow::paintTable(const platform::Rect& update) {
         }
     }
 
-    if (table.selection != NothingSelected && highlightNeeded && !settings().dragCards) {
+    if (table.selection != NothingSelected && highlightNeeded && highlightsSelection()) {
         invertCard(topSlot(*table.selectedPile));
     }
     // A suggested pair that is shown right now is inverted again where it was redrawn, so

@@ -55,6 +55,7 @@ std::vector<std::string> TableWindow::dumpState() const {
           << " difficulty=" << int{settings().difficulty}
           << " wastePileCount=" << int{settings().wastePileCount};
     lines.push_back(state.str());
+    lines.push_back("state deal=" + std::to_string(dealNumber_));
 
     const Settings& options = settings();
     std::ostringstream optionLine;

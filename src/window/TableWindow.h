@@ -15,6 +15,7 @@
 #include "pointer/DragState.h"
 #include "records/ProgramPaths.h"
 #include "records/RecordsFile.h"
+#include "window/KeyFocus.h"
 #include "window/Layout.h"
 
 #include <cstdint>
@@ -45,6 +46,8 @@ struct TableWindowOptions {
     // The path of the program's executable; the records and help files lie beside it.
     // Empty: the platform's module file name.
     std::string executablePath;
+    // The deal of the first game; without one it is drawn from the random source.
+    std::optional<std::uint32_t> firstDeal;
 };
 
 class TableWindow : public platform::Window {
@@ -101,6 +104,16 @@ public:
     void newGame();
     void chooseDifficulty(std::uint8_t difficulty);
     void applyDifficulty();
+
+    // ---- Deal numbers ----
+    // The number of the deal on the table; 0 for a stock laid in a chosen order.
+    std::uint32_t dealNumber() const { return dealNumber_; }
+    // Deals `number` next, as New Game deals a fresh one.
+    void playDeal(std::uint32_t number);
+    // The same, refused as the deal commands are while a card is dragged.
+    void chooseDeal(std::uint32_t number);
+    void selectDealCommand();  // 103
+    void restartDealCommand(); // 104
 
     // ---- Click moves ----
     void onLeftButtonDown(platform::Point p) override;
@@ -172,6 +185,14 @@ public:
     void checkMenuItem(int id, bool checked);
     void enableMenuItem(int id, bool enabled);
 
+    // ---- Keyboard play (window/KeyboardPlay.cpp) ----
+    std::intptr_t handleMessage(const platform::Message& message) override;
+    void onKeyDown(int virtualKey, platform::Modifiers modifiers) override;
+    // Where the focus frame stands, and whether it is shown (after an arrow key, until the
+    // next mouse press).
+    KeyFocus keyFocus() const { return keyFocus_; }
+    bool keyFocusShown() const { return focusShown_; }
+
     // ---- Timers and animations ----
     void onTimer(int id) override;
     void startClock();
@@ -242,6 +263,26 @@ private:
     ProgramPaths paths_;
     RandomSource random_;
     std::optional<StockOrder> stockOrder_;
+    FocusRows focusRows() const;
+    const Pile& pileOf(KeyFocus focus) const;
+    void keepFocusInPlay();
+    void pressFocusedPile();
+    platform::Rect focusFrameRect() const;
+    void hideFocusFrame();
+    void showFocusFrame();
+    // The selection is drawn inverted when cards are moved by clicks, or when the keyboard
+    // made it (with Drag Cards on, the keyboard plays as clicks do).
+    bool highlightsSelection() const { return !settings().dragCards || keyboardSelection_; }
+
+    KeyFocus keyFocus_;
+    bool focusShown_ = false;
+    bool focusDrawn_ = false;
+    platform::Rect focusDrawnAt_;
+    int messageDepth_ = 0;
+    bool pressFromKeyboard_ = false;
+    bool keyboardSelection_ = false;
+    std::uint32_t dealNumber_ = 0;
+    std::optional<std::uint32_t> chosenDeal_; // the deal the next dealing paint lays
     std::vector<std::unique_ptr<platform::StaticControl>> statusControls_;
 };
 
