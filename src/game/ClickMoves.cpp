@@ -1,6 +1,7 @@
 // Playing with the left button: turning the stock, selecting a card and moving it to a
-// waste pile or a foundation, with the beep and the message of every refusal.
-#include "game/FoundationRule.h"
+// waste pile or a foundation. The game decides every move; a refusal is beeped and told in
+// the game's words.
+#include "game/Rules.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "pointer/HitTest.h"
@@ -15,7 +16,7 @@ void TableWindow::refuseMove(const std::string& text) {
 }
 
 void TableWindow::onLeftButtonDown(platform::Point p) {
-    if (table.gameOver || drag.dragging || drag.flyingBack) {
+    if (game_.gameOver || drag.dragging || drag.flyingBack) {
         return;
     }
     stopFlashing();
@@ -26,8 +27,9 @@ void TableWindow::onLeftButtonDown(platform::Point p) {
 
     const platform::Rect probe = pointProbe(p);
     if (hitStock(probe)) {
-        if (table.upturned.count != 0) {
-            refuseMove("You must do something with the upturned card");
+        const Verdict verdict = check(game_, Move::turnStock());
+        if (verdict.refusal == Refusal::UpturnedWaiting) {
+            refuseMove(refusalText(verdict));
         } else {
             stockClick();
         }
@@ -42,11 +44,11 @@ void TableWindow::onLeftButtonDown(platform::Point p) {
 }
 
 void TableWindow::stockClick() {
-    if (table.selection != NothingSelected) {
+    if (game_.selection) {
         clearSelection(true);
     }
-    Pile& stock = table.stock;
-    if (stock.count == 0) {
+    const Move move = Move::turnStock();
+    if (!check(game_, move).allowed()) {
         platform::messageBeep(0);
         return;
     }
@@ -56,95 +58,99 @@ void TableWindow::stockClick() {
             return;
         }
     }
-    pushCard(table.upturned, topSlot(stock).card);
-    drawSlot(topSlot(table.upturned));
+    apply(game_, move);
+    Pile& stock = table_.stock;
+    pushCard(table_.upturned, topSlot(stock).card);
+    drawSlot(topSlot(table_.upturned));
     --stock.count;
     if (stock.count == 0) {
         drawSlot(stock.slots[0]);
     }
-    recordMove(stock, table.upturned);
+    recordMove();
     updateCardsStatus();
     reminderGiven = false;
 }
 
 void TableWindow::upturnedClick(platform::Point press) {
-    Pile& upturned = table.upturned;
-    if (table.selection == UpturnedSelected) {
+    if (game_.selection == PileId::Upturned) {
         clearSelection(true);
         return;
     }
-    if (upturned.count == 0) {
+    if (game_.upturned().empty()) {
         platform::messageBeep(0);
         return;
     }
-    if (table.selection == WasteTopSelected) {
+    if (game_.selection) {
         clearSelection(true);
-        selectPile(upturned, UpturnedSelected);
+        selectPile(PileId::Upturned);
         return;
     }
-    selectPile(upturned, UpturnedSelected);
+    selectPile(PileId::Upturned);
     if (settings().dragCards) {
         beginDrag(press);
     }
 }
 
 void TableWindow::wasteClick(int w, platform::Point press) {
-    Pile& waste = table.wastePile(w);
-    switch (table.selection) {
-    case UpturnedSelected:
-        moveUpturnedToWaste(waste);
+    const PileId waste = wastePileId(w);
+    if (game_.selection == PileId::Upturned) {
+        moveUpturnedToWaste(w);
         return;
-    case WasteTopSelected:
-        if (waste.count == 0) {
-            platform::messageBeep(0);
-            return;
-        }
+    }
+    if (game_.pile(waste).empty()) {
+        platform::messageBeep(0);
+        return;
+    }
+    if (game_.selection) {
+        const PileId selected = *game_.selection;
         clearSelection(true);
         // A press on the selected pile itself only cancels the selection.
-        if (&waste != table.selectedPile) {
-            selectPile(waste, WasteTopSelected);
-        }
-        return;
-    default:
-        if (waste.count == 0) {
-            platform::messageBeep(0);
-            return;
-        }
-        selectPile(waste, WasteTopSelected);
-        if (settings().dragCards) {
-            beginDrag(press);
+        if (waste != selected) {
+            selectPile(waste);
         }
         return;
     }
+    selectPile(waste);
+    if (settings().dragCards) {
+        beginDrag(press);
+    }
 }
 
-void TableWindow::moveUpturnedToWaste(Pile& waste) {
-    Pile& upturned = table.upturned;
+void TableWindow::moveUpturnedToWaste(int w) {
+    const Move move = Move::upturnedToWaste(w);
+    if (!check(game_, move).allowed()) {
+        platform::messageBeep(0);
+        return;
+    }
     clearSelection(false);
+    apply(game_, move);
+    Pile& upturned = table_.upturned;
+    Pile& waste = table_.wastePile(w);
     pushCard(waste, topSlot(upturned).card);
     drawSlot(topSlot(waste));
     --upturned.count;
     drawSlot(upturned.slots[0]);
-    recordMove(upturned, waste);
+    recordMove();
     reminderGiven = false;
 }
 
 void TableWindow::foundationClick(int f) {
-    if (table.selection == NothingSelected) {
+    if (!game_.selection) {
         return;
     }
-    if (isFull(table, f)) {
-        refuseMove("This pile is full!");
+    const Move move = Move::toFoundation(*game_.selection, f);
+    if (const Verdict verdict = check(game_, move); !verdict.allowed()) {
+        if (const std::string text = refusalText(verdict); !text.empty()) {
+            refuseMove(text);
+        } else {
+            platform::messageBeep(0);
+        }
         return;
     }
-    Pile& source = *table.selectedPile;
-    const std::uint8_t need = nextNeeded(table, f);
-    if (topSlot(source).rank != need) {
-        refuseMove("Next card on this pile is a" + cardWords(need));
-        return;
-    }
-    Pile& foundation = table.foundation(f);
     clearSelection(false);
+    apply(game_, move);
+    Pile& source = table_.pile(move.from);
+    Pile& foundation = table_.foundation(f);
     pushCard(foundation, topSlot(source).card);
     drawSlot(topSlot(foundation));
     // A card below the source's first place leaves a gap the slot drawn next cannot cover.
@@ -154,7 +160,7 @@ void TableWindow::foundationClick(int f) {
     }
     --source.count;
     drawSlot(topSlot(source));
-    recordMove(source, foundation);
+    recordMove();
     reminderGiven = false;
 }
 

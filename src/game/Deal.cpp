@@ -1,6 +1,8 @@
 // Shuffling the stock and laying out the piles of a new game.
 #include "game/Deal.h"
 
+#include "game/Shuffle.h"
+
 namespace mero {
 namespace {
 
@@ -11,15 +13,7 @@ void initPileAt(Pile& pile, const PileGeometry& geometry, std::int16_t x) {
 } // namespace
 
 void shuffle(Table& table, const Layout& layout, RandomSource& random) {
-    initPileAt(table.stock, layout.stockGeometry, layout.stockGeometry.x);
-    std::array<bool, StockSize + 1> taken{};
-    while (table.stock.count < StockSize) {
-        const int value = random.randomBelow(StockSize) + 1;
-        if (!taken[value]) {
-            taken[value] = true;
-            pushCard(table.stock, static_cast<Card>(value + 4));
-        }
-    }
+    layStock(table, layout, shuffledStock(random));
 }
 
 void layStock(Table& table, const Layout& layout, const StockOrder& order) {

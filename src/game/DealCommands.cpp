@@ -1,4 +1,5 @@
 // The window's side of a deal, New Game and the difficulty commands.
+#include "game/Shuffle.h"
 #include "window/CommandIds.h"
 #include "window/TableWindow.h"
 #include "window/Timing.h"
@@ -7,15 +8,12 @@ namespace mero {
 
 void TableWindow::dealGame() {
     const int piles = wastePileCount();
-    if (stockOrder_) {
-        layStock(table, layout_, *stockOrder_);
-        dealPiles(table, layout_, piles);
-    } else {
-        deal(table, layout_, piles, random_);
-    }
+    const StockOrder order = stockOrder_ ? *stockOrder_ : shuffledStock(random_);
+    game_ = dealtState(order, piles);
+    layStock(table_, layout_, order);
+    dealPiles(table_, layout_, piles);
     resetHintMarkers();
     clearUndo();
-    undoLog.emplace();
     elapsed = 0;
     // No blank after the colon here: the first tick writes the usual form.
     if (timeStatus != nullptr) {
@@ -25,13 +23,34 @@ void TableWindow::dealGame() {
     reminderGiven = false;
 }
 
+void TableWindow::setGame(const GameState& state) {
+    game_ = state;
+    const auto lay = [](Pile& view, const CardPile& cards) {
+        initPile(view, view.x, view.y, view.dx, view.dy);
+        for (int k = 0; k < cards.count; ++k) {
+            pushCard(view, cards.cards[static_cast<std::size_t>(k)]);
+        }
+    };
+    lay(table_.stock, state.stock());
+    lay(table_.upturned, state.upturned());
+    for (int w = 1; w <= wastePilesInPlay(state.wastePileCount); ++w) {
+        lay(table_.wastePile(w), state.wastePile(w));
+    }
+    for (int f = 1; f <= FoundationCount; ++f) {
+        lay(table_.foundation(f), state.foundation(f));
+    }
+    table_.selection = selectionKindOf(state.selection);
+    table_.gameOver = state.gameOver;
+    enableMenuItem(command::Undo, !state.undoLog.empty());
+}
+
 void TableWindow::newGame() {
     if (clockRunning) {
         stopClock();
     }
     stopFlashing();
     clockWanted = false;
-    table.dealPending = true;
+    table_.dealPending = true;
     invalidate(std::nullopt, true);
 }
 
@@ -39,7 +58,7 @@ void TableWindow::chooseDifficulty(std::uint8_t difficulty) {
     // As New Game does: a pair still shown would be inverted again on the new table.
     stopFlashing();
     settings().difficulty = difficulty;
-    table.dealPending = true;
+    table_.dealPending = true;
     applyDifficulty();
 }
 

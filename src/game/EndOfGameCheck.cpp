@@ -1,5 +1,5 @@
 // After every move: a won or lost game is counted, announced and closed.
-#include "game/EndOfGame.h"
+#include "game/Rules.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "records/Statistics.h"
@@ -8,11 +8,11 @@
 namespace mero {
 
 std::uint16_t TableWindow::cardsLeft() const {
-    return ::mero::cardsLeft(table, wastePileCount());
+    return static_cast<std::uint16_t>(::mero::cardsLeft(game_));
 }
 
 bool TableWindow::isWon() {
-    if (!isTableWon(table)) {
+    if (!::mero::isWon(game_)) {
         return false;
     }
     recordGameResult(currentLevelStats(records_), true, 0);
@@ -20,7 +20,7 @@ bool TableWindow::isWon() {
 }
 
 bool TableWindow::isLost() {
-    if (!isTableLost(table, wastePileCount())) {
+    if (!::mero::isLost(game_)) {
         return false;
     }
     recordGameResult(currentLevelStats(records_), false, cardsLeft());
@@ -59,7 +59,9 @@ void TableWindow::endGame(bool showRecords) {
     if (showRecords) {
         showRecordsDialog();
     }
-    table.gameOver = true;
+    ::mero::endGame(game_);
+    table_.gameOver = true;
+    table_.selection = NothingSelected;
     drawGameOver();
 }
 

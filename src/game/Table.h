@@ -1,5 +1,4 @@
-// The game-side state of the table window: the twelve piles, the selection and the two
-// flags that frame a game's life.
+// The drawn side of the table: the twelve piles placed on the window.
 #pragma once
 
 #include "game/Pile.h"
@@ -7,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace mero {
 
@@ -16,8 +16,9 @@ enum SelectionKind : std::uint8_t {
     WasteTopSelected = 2,
 };
 
-// The undo log lives beside the table, in the window. Piles are referred to by address
-// (`selectedPile`, undo entries, reminders, the drag), so a Table is never copied or moved.
+// The piles as the window draws them, with the places of their cards, and the selection and
+// the two flags as the window last showed them. The game itself (the rules' state) is a
+// GameState the window keeps beside this; every change is made there first and shown here.
 struct Table {
     Table() = default;
     Table(const Table&) = delete;
@@ -26,8 +27,6 @@ struct Table {
     bool gameOver = false;
     bool dealPending = true;
     std::uint8_t selection = NothingSelected;
-    // Meaningful only while selection is not 0; left as it was when the selection clears.
-    Pile* selectedPile = nullptr;
     Pile stock;
     Pile upturned;
     std::array<Pile, MaxWastePiles> wastePiles;    // use wastePile(i), i from 1
@@ -37,6 +36,24 @@ struct Table {
     const Pile& wastePile(int i) const { return wastePiles[i - 1]; }
     Pile& foundation(int i) { return foundations[i - 1]; }
     const Pile& foundation(int i) const { return foundations[i - 1]; }
+    Pile& pile(PileId id) {
+        if (id == PileId::Stock) {
+            return stock;
+        }
+        if (id == PileId::Upturned) {
+            return upturned;
+        }
+        return isWastePile(id) ? wastePile(numberOf(id)) : foundation(numberOf(id));
+    }
+    const Pile& pile(PileId id) const { return const_cast<Table&>(*this).pile(id); }
 };
+
+// The kind of selection a selected pile makes: the upturned card or a waste pile's top.
+inline std::uint8_t selectionKindOf(std::optional<PileId> selected) {
+    if (!selected) {
+        return NothingSelected;
+    }
+    return *selected == PileId::Upturned ? UpturnedSelected : WasteTopSelected;
+}
 
 } // namespace mero

@@ -1,39 +1,37 @@
-// The undo log of the current game and taking moves back one at a time.
+// Taking moves back one at a time, as the game recorded them.
+#include "game/Rules.h"
 #include "platform/Application.h"
 #include "window/CommandIds.h"
 #include "window/TableWindow.h"
 
 namespace mero {
 
-void TableWindow::recordMove(Pile& from, Pile& to) {
-    if (undoLog) {
-        undoLog->entries.push_back({&from, &to});
-    }
+void TableWindow::recordMove() {
     enableMenuItem(command::Undo, true);
 }
 
 void TableWindow::clearUndo() {
     enableMenuItem(command::Undo, false);
-    undoLog.reset();
 }
 
 void TableWindow::undo() {
     // A flashed pair is restored first: taking a card back under it would leave the
     // restoring inversion on whatever card lies there afterwards.
     stopFlashing();
-    if (!undoLog || undoLog->entries.empty()) {
+    if (game_.undoLog.empty()) {
         platform::messageBeep(0);
         return;
     }
-    if (table.selection != NothingSelected) {
+    if (game_.selection) {
         clearSelection(true);
     }
-    const UndoEntry entry = undoLog->entries.back();
-    Pile& from = *entry.from;
-    Pile& to = *entry.to;
+    const Move move = game_.undoLog.moves[game_.undoLog.count - 1];
+    mero::undo(game_);
+    Pile& from = table_.pile(move.from);
+    Pile& to = table_.pile(move.to);
 
     pushCard(from, topSlot(to).card);
-    if (&from == &table.stock) {
+    if (move.from == PileId::Stock) {
         drawNamedImage(backName, topSlot(from).x, topSlot(from).y);
         updateCardsStatus();
     } else {
@@ -43,8 +41,7 @@ void TableWindow::undo() {
     --to.count;
     drawSlot(topSlot(to));
 
-    undoLog->entries.pop_back();
-    if (undoLog->entries.empty()) {
+    if (game_.undoLog.empty()) {
         enableMenuItem(command::Undo, false);
     }
     refreshHintMarkers();

@@ -96,7 +96,7 @@ void TableWindow::refreshHintMarkers() {
         return;
     }
     for (int f = 1; f <= FoundationCount; ++f) {
-        hintWindow->setMarker(f, table.foundation(f).count + 1);
+        hintWindow->setMarker(f, table_.foundation(f).count + 1);
     }
 }
 

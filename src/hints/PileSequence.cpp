@@ -1,5 +1,5 @@
 // The right button: a foundation's counting sequence, or its row in the hint window.
-#include "game/FoundationRule.h"
+#include "game/Rules.h"
 #include "hints/HintWindow.h"
 #include "hints/PileInfoDialog.h"
 #include "platform/MessageBox.h"
@@ -24,7 +24,7 @@ bool hintWindowOpen(const TableWindow& window) {
 // there, or it is full, which the player is told.
 int foundationToExplain(TableWindow& window, int x, int y) {
     const int f = window.hitFoundation(pointProbe(x, y));
-    if (f != 0 && isFull(window.table, f)) {
+    if (f != 0 && isFoundationFull(window.game(), f)) {
         platform::messageBox(&window, PileFullText, PileFullCaption, platform::MB_ICONEXCLAMATION);
         return 0;
     }
@@ -37,7 +37,7 @@ void TableWindow::onRightButtonDown(platform::Point p) {
     if (hintWindowOpen(*this)) {
         // Held until the release, so that the release reaches us wherever it happens and the
         // red row never outlives the button. A drag keeps the pointer it already holds.
-        if (!table.gameOver && capture() == nullptr) {
+        if (!game_.gameOver && capture() == nullptr) {
             setCapture();
         }
         highlightHintRow(p.x, p.y, true);
@@ -56,19 +56,19 @@ void TableWindow::onRightButtonUp(platform::Point p) {
 }
 
 void TableWindow::showPileInfo(int x, int y) {
-    if (table.gameOver) {
+    if (game_.gameOver) {
         return;
     }
     const int f = foundationToExplain(*this, x, y);
     if (f == 0) {
         return;
     }
-    PileInfoDialog dialog(*this, f, table.foundation(f).count);
+    PileInfoDialog dialog(*this, f, table_.foundation(f).count);
     dialog.exec();
 }
 
 void TableWindow::highlightHintRow(int x, int y, bool pressed) {
-    if (table.gameOver || !hintWindowOpen(*this)) {
+    if (game_.gameOver || !hintWindowOpen(*this)) {
         return;
     }
     if (!pressed) {

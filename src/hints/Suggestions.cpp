@@ -1,6 +1,6 @@
 // Move suggestions: every movable card that a foundation needs, flashed with that foundation
 // pair by pair on timer 3.
-#include "game/FoundationRule.h"
+#include "game/Rules.h"
 #include "platform/Application.h"
 #include "window/TableWindow.h"
 #include "window/Timing.h"
@@ -12,8 +12,8 @@ namespace mero {
 namespace {
 
 void invertPair(TableWindow& window, const ReminderPair& pair) {
-    window.invertCard(topSlot(*pair.source));
-    window.invertCard(topSlot(*pair.foundation));
+    window.invertCard(topSlot(window.table().pile(pair.source)));
+    window.invertCard(topSlot(window.table().pile(pair.foundation)));
 }
 
 } // namespace
@@ -24,9 +24,12 @@ bool TableWindow::suggestMoves() {
         return false;
     }
     reminders.pairCount = 0;
-    collectReminders(table.upturned);
-    for (int w = 1; w <= wastePileCount(); ++w) {
-        collectReminders(table.wastePile(w));
+    // The game's moves onto the foundations, the upturned card's first, then waste pile by
+    // waste pile, each with foundations 1 … 4.
+    for (const Move& move : legalMoves(game_)) {
+        if (isFoundation(move.to)) {
+            addReminder(move.from, move.to);
+        }
     }
     if (reminders.pairCount == 0) {
         return false;
@@ -35,23 +38,12 @@ bool TableWindow::suggestMoves() {
     return true;
 }
 
-void TableWindow::collectReminders(Pile& pile) {
-    if (pile.count == 0) {
-        return;
-    }
-    for (int f = 1; f <= FoundationCount; ++f) {
-        if (!isFull(table, f) && nextNeeded(table, f) == topSlot(pile).rank) {
-            addReminder(pile, table.foundation(f));
-        }
-    }
-}
-
-void TableWindow::addReminder(Pile& source, Pile& foundation) {
+void TableWindow::addReminder(PileId source, PileId foundation) {
     // A full list keeps its last entry for the newest pair.
     if (reminders.pairCount < MaxReminderPairs) {
         ++reminders.pairCount;
     }
-    reminders.pairs[reminders.pairCount] = ReminderPair{&source, &foundation, false};
+    reminders.pairs[reminders.pairCount] = ReminderPair{source, foundation, false};
 }
 
 void TableWindow::flashStep() {

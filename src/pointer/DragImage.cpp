@@ -57,7 +57,7 @@ void TableWindow::beginDrag(platform::Point press) {
     if (settings().handCursor) {
         setCursor(platform::Cursor::load(HandCursorName));
     }
-    const Pile& pile = *table.selectedPile;
+    const Pile& pile = table_.pile(*game_.selection);
     const CardSlot& slot = topSlot(pile);
     drag.imageX = slot.x;
     drag.imageY = slot.y;

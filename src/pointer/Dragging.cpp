@@ -1,6 +1,6 @@
 // The moves that carry a dragged card and the release that drops it on a pile or sends it
 // flying back.
-#include "game/FoundationRule.h"
+#include "game/Rules.h"
 #include "platform/Application.h"
 #include "platform/Cursor.h"
 #include "platform/LineDda.h"
@@ -52,32 +52,30 @@ void TableWindow::onDragButtonUp() {
 bool TableWindow::tryDrop() {
     const platform::Rect probe{drag.imageX, drag.imageY, drag.imageX + CardWidth,
                                drag.imageY + CardHeight};
+    if (!game_.selection) {
+        return false;
+    }
+    // Waste piles take only the upturned card; a waste card over one is not tried on the
+    // foundations either.
+    const int w = hitWastePile(probe);
+    const int f = w == 0 ? hitFoundation(probe) : 0;
+    if (w == 0 && f == 0) {
+        return false;
+    }
+    const Move move{*game_.selection, w != 0 ? wastePileId(w) : foundationId(f)};
+    if (!check(game_, move).allowed()) {
+        return false;
+    }
     // The card moves, the image snaps onto its new slot, and the move can be taken back.
-    const auto land = [this](Pile& source, Pile& target) {
-        pushCard(target, topSlot(source).card);
-        moveDragImage(topSlot(target).x, topSlot(target).y);
-        --source.count;
-        recordMove(source, target);
-        reminderGiven = false;
-        return true;
-    };
-    if (const int w = hitWastePile(probe); w != 0) {
-        // Waste piles take only the upturned card; a waste card over one is not tried on the
-        // foundations either.
-        if (table.selection != UpturnedSelected) {
-            return false;
-        }
-        return land(table.upturned, table.wastePile(w));
-    }
-    const int f = hitFoundation(probe);
-    if (f == 0 || isFull(table, f)) {
-        return false;
-    }
-    Pile& source = *table.selectedPile;
-    if (topSlot(source).rank != nextNeeded(table, f)) {
-        return false;
-    }
-    return land(source, table.foundation(f));
+    apply(game_, move);
+    Pile& source = table_.pile(move.from);
+    Pile& target = table_.pile(move.to);
+    pushCard(target, topSlot(source).card);
+    moveDragImage(topSlot(target).x, topSlot(target).y);
+    --source.count;
+    recordMove();
+    reminderGiven = false;
+    return true;
 }
 
 } // namespace mero

@@ -8,19 +8,19 @@
 namespace mero {
 
 bool TableWindow::hitStock(const platform::Rect& probe) const {
-    return ::mero::hitStock(table, probe);
+    return ::mero::hitStock(table_, probe);
 }
 
 bool TableWindow::hitUpturned(const platform::Rect& probe) const {
-    return ::mero::hitUpturned(table, probe);
+    return ::mero::hitUpturned(table_, probe);
 }
 
 int TableWindow::hitWastePile(const platform::Rect& probe) const {
-    return ::mero::hitWastePile(table, wastePileCount(), probe);
+    return ::mero::hitWastePile(table_, wastePileCount(), probe);
 }
 
 int TableWindow::hitFoundation(const platform::Rect& probe) const {
-    return ::mero::hitFoundation(table, probe);
+    return ::mero::hitFoundation(table_, probe);
 }
 
 void TableWindow::invertCard(const CardSlot& slot) {
@@ -28,19 +28,21 @@ void TableWindow::invertCard(const CardSlot& slot) {
     dc.invertRect(cardRect(slot));
 }
 
-void TableWindow::selectPile(Pile& pile, std::uint8_t kind) {
-    table.selection = kind;
-    table.selectedPile = &pile;
+void TableWindow::selectPile(PileId pile) {
+    game_.selection = pile;
+    table_.selection = selectionKindOf(pile);
     if (!settings().dragCards) {
-        invertCard(topSlot(pile));
+        invertCard(topSlot(table_.pile(pile)));
     }
 }
 
 void TableWindow::clearSelection(bool redraw) {
-    table.selection = NothingSelected;
+    const std::optional<PileId> selected = game_.selection;
+    game_.selection.reset();
+    table_.selection = NothingSelected;
     // Inverting again restores the picture: InvertRect is its own inverse.
-    if (redraw && !settings().dragCards && table.selectedPile != nullptr) {
-        invertCard(topSlot(*table.selectedPile));
+    if (redraw && !settings().dragCards && selected) {
+        invertCard(topSlot(table_.pile(*selected)));
     }
 }
 

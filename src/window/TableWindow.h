@@ -3,9 +3,10 @@
 #pragma once
 
 #include "game/Deal.h"
+#include "game/GameState.h"
+#include "game/Move.h"
 #include "game/RandomSource.h"
 #include "game/Table.h"
-#include "game/UndoLog.h"
 #include "hints/ReminderList.h"
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
@@ -68,15 +69,21 @@ public:
     // (gameOver and dealPending are the Table's)
     platform::Color background = GreenTableColor;
     std::int32_t elapsed = 0;
-    // The Table holds the selection and the piles; the undo log and the drag lie between
-    // them in the design.
-    Table table;
-    std::optional<UndoLog> undoLog;
     DragState drag;
     platform::StaticControl* cardsStatus = nullptr; // children, owned through statusControls_
     platform::StaticControl* timeStatus = nullptr;
     platform::StaticControl* noticeStatus = nullptr;
     std::unique_ptr<HintWindow, HintWindowCloser> hintWindow;
+
+    // ---- The game ----
+
+    // The game as the rules see it: every move is checked and made here first.
+    const GameState& game() const { return game_; }
+    // The piles as drawn, with the places of their cards.
+    const Table& table() const { return table_; }
+    // Lays out a position as the game from now on, without drawing it: the piles in play
+    // take its cards at their places, the selection and the end of the game follow it.
+    void setGame(const GameState& state);
 
     // ---- Program-wide records ----
 
@@ -108,12 +115,13 @@ public:
     void upturnedClick(platform::Point press);
     void wasteClick(int w, platform::Point press);
     void foundationClick(int f);
-    void moveUpturnedToWaste(Pile& waste);
+    void moveUpturnedToWaste(int w);
     // Beeps and shows a refusal with the caption "Invalid move".
     void refuseMove(const std::string& text);
 
     // ---- Undo ----
-    void recordMove(Pile& from, Pile& to);
+    // The game has recorded a move: Undo can take it back.
+    void recordMove();
     void clearUndo();
     void undo();
 
@@ -189,7 +197,7 @@ public:
     int hitWastePile(const platform::Rect& probe) const;  // 0 for no hit
     int hitFoundation(const platform::Rect& probe) const; // 0 for no hit
     void invertCard(const CardSlot& slot);
-    void selectPile(Pile& pile, std::uint8_t kind);
+    void selectPile(PileId pile);
     void clearSelection(bool redraw);
     void fillBackground(int x, int y, int width, int height);
     void eraseCard(const CardSlot& slot);
@@ -207,8 +215,7 @@ public:
 
     // ---- Suggestions and reminders (hints/Suggestions.cpp) ----
     bool suggestMoves();
-    void collectReminders(Pile& pile);
-    void addReminder(Pile& source, Pile& foundation);
+    void addReminder(PileId source, PileId foundation);
     void flashStep();
     void stopFlashing();
 
@@ -237,6 +244,9 @@ private:
     // dragged or flying back: the piles then hold a card that is in the air.
     bool refusedDuringDrag();
 
+    // The rules' state and its drawn form; table_ shows game_ after every change.
+    GameState game_;
+    Table table_;
     RecordsFile records_;
     Layout layout_;
     ProgramPaths paths_;
