@@ -1,5 +1,5 @@
 // Rebuilding the table after it was uncovered or invalidated, and dealing a pending game.
-#include "pointer/HitTest.h"
+#include "window/HitTest.h"
 #include "window/NoticeText.h"
 #include "window/TableWindow.h"
 

@@ -2,21 +2,21 @@
 // every press, key, menu command and timer tick into a call of the rule that handles it.
 #pragma once
 
-#include "game/Deal.h"
 #include "game/GameState.h"
 #include "game/Move.h"
 #include "game/RandomSource.h"
-#include "game/Table.h"
 #include "hints/ReminderList.h"
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 #include "platform/Menu.h"
 #include "platform/StaticControl.h"
 #include "platform/Window.h"
-#include "pointer/DragState.h"
 #include "records/ProgramPaths.h"
 #include "records/RecordsFile.h"
+#include "window/Deal.h"
+#include "window/DragState.h"
 #include "window/Layout.h"
+#include "window/Table.h"
 
 #include <cstdint>
 #include <memory>
@@ -202,7 +202,7 @@ public:
     void fillBackground(int x, int y, int width, int height);
     void eraseCard(const CardSlot& slot);
 
-    // ---- Dragging and the fly-back (pointer/Dragging.cpp) ----
+    // ---- Dragging and the fly-back (Dragging.cpp, DragImage.cpp, FlyBack.cpp) ----
     void onMouseMove(platform::Point p) override;
     void onLeftButtonUp(platform::Point p) override;
     void beginDrag(platform::Point press);
@@ -213,13 +213,13 @@ public:
     void samplePoint(int x, int y);
     void flyBackStep();
 
-    // ---- Suggestions and reminders (hints/Suggestions.cpp) ----
+    // ---- Suggestions and reminders (Suggestions.cpp) ----
     bool suggestMoves();
     void addReminder(PileId source, PileId foundation);
     void flashStep();
     void stopFlashing();
 
-    // ---- Hint window (hints/HintWindowCommands.cpp) ----
+    // ---- Hint window (HintWindowCommands.cpp) ----
     void openHintWindow(bool refresh);
     void closeHintWindow();
     void placeHintWindow();
@@ -232,7 +232,7 @@ public:
     // `hint markers M1 M2 M3 M4 highlight R` while the hint window exists.
     std::optional<std::string> hintDumpLine() const;
 
-    // ---- The right button (hints/PileSequence.cpp) ----
+    // ---- The right button (PileSequence.cpp) ----
     void onRightButtonDown(platform::Point p) override;
     void onRightButtonUp(platform::Point p) override;
     void showPileInfo(int x, int y);

@@ -2,7 +2,7 @@
 // directory, with a stock laid in a chosen order, and the helpers a player's session needs.
 #pragma once
 
-#include "game/Deal.h"
+#include "window/Deal.h"
 #include "game/Rules.h"
 #include "platform/MenuBar.h"
 #include "platform/ProgramScript.h"

@@ -3,8 +3,8 @@
 
 #include "game/RandomSource.h"
 #include "game/StockOrder.h"
-#include "game/Table.h"
 #include "window/Layout.h"
+#include "window/Table.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "game/Rules.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
-#include "pointer/HitTest.h"
+#include "window/HitTest.h"
 #include "window/TableWindow.h"
 
 namespace mero {

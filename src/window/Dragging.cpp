@@ -4,8 +4,8 @@
 #include "platform/Application.h"
 #include "platform/Cursor.h"
 #include "platform/LineDda.h"
-#include "pointer/HitTest.h"
 #include "window/CommandIds.h"
+#include "window/HitTest.h"
 #include "window/TableWindow.h"
 
 namespace mero {

@@ -1,5 +1,5 @@
 // Shuffling the stock and laying out the piles of a new game.
-#include "game/Deal.h"
+#include "window/Deal.h"
 
 #include "game/Shuffle.h"
 

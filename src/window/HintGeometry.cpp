@@ -1,5 +1,5 @@
 // The hint window's size and default place.
-#include "hints/HintGeometry.h"
+#include "window/HintGeometry.h"
 
 namespace mero {
 

@@ -1,12 +1,12 @@
 // The table window's side of the hint window: opening, closing, placing, its markers, and the
 // Show and Restore commands.
-#include "hints/HintGeometry.h"
 #include "hints/HintWindow.h"
 #include "platform/EventLog.h"
 #include "platform/Font.h"
 #include "platform/SystemMetrics.h"
 #include "platform/WindowDC.h"
 #include "window/CommandIds.h"
+#include "window/HintGeometry.h"
 #include "window/TableWindow.h"
 
 #include <memory>

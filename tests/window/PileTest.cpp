@@ -1,5 +1,5 @@
 // Placing cards on piles by each pile's own rule.
-#include "game/Pile.h"
+#include "window/Pile.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the place a card has left.
 #include "platform/DeviceContext.h"
 #include "platform/WindowDC.h"
-#include "pointer/HitTest.h"
+#include "window/HitTest.h"
 #include "window/TableWindow.h"
 
 namespace mero {

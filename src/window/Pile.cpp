@@ -1,5 +1,5 @@
 // Setting up piles and placing cards on them.
-#include "game/Pile.h"
+#include "window/Pile.h"
 
 namespace mero {
 

@@ -1,8 +1,8 @@
 // The drawn side of the table: the twelve piles placed on the window.
 #pragma once
 
-#include "game/Pile.h"
 #include "game/PileId.h"
+#include "window/Pile.h"
 
 #include <array>
 #include <cstdint>

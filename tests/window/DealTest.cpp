@@ -1,5 +1,5 @@
 // Shuffling the stock and dealing a new game's piles at the layout's places.
-#include "game/Deal.h"
+#include "window/Deal.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

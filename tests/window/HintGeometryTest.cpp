@@ -1,5 +1,5 @@
 // The hint window's size from the fixed font, and when a saved place gives way to the default.
-#include "hints/HintGeometry.h"
+#include "window/HintGeometry.h"
 
 #include <gtest/gtest.h>
 

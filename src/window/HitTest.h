@@ -1,8 +1,8 @@
 // Which pile lies under a probe: a 1 x 1 point for clicks, a card-sized image for drops.
 #pragma once
 
-#include "game/Table.h"
 #include "platform/Geometry.h"
+#include "window/Table.h"
 
 namespace mero {
 

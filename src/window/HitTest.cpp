@@ -1,5 +1,5 @@
 // Hit tests against the piles' target rectangles.
-#include "pointer/HitTest.h"
+#include "window/HitTest.h"
 
 #include "window/Layout.h"
 
