@@ -4,7 +4,7 @@
 
 #include "app/ScriptDriverCommand.h"
 #include "app/ScriptDriverOptions.h"
-#include "game/Deal.h"
+#include "window/Deal.h"
 #include "platform/Window.h"
 #include "platform/headless/Harness.h"
 

@@ -1,7 +1,7 @@
 // One line of a merovantile-script script, parsed: the command and its arguments.
 #pragma once
 
-#include "game/Deal.h"
+#include "window/Deal.h"
 #include "platform/Geometry.h"
 
 #include <array>

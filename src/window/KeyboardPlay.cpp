@@ -3,7 +3,7 @@
 #include "platform/ClassicPainter.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowDC.h"
-#include "pointer/HitTest.h"
+#include "window/HitTest.h"
 #include "window/TableWindow.h"
 
 namespace mero {
@@ -65,7 +65,7 @@ void TableWindow::onKeyDown(int virtualKey, platform::Modifiers modifiers) {
         pressFocusedPile();
         break;
     case platform::VK_ESCAPE:
-        if (table.selection != NothingSelected && !drag.dragging && !drag.flyingBack) {
+        if (game_.selection && !drag.dragging && !drag.flyingBack) {
             clearSelection(true);
         }
         break;
@@ -82,15 +82,15 @@ FocusRows TableWindow::focusRows() const {
 const Pile& TableWindow::pileOf(KeyFocus focus) const {
     switch (focus.pile) {
     case FocusPile::Upturned:
-        return table.upturned;
+        return table_.upturned;
     case FocusPile::Waste:
-        return table.wastePile(focus.index);
+        return table_.wastePile(focus.index);
     case FocusPile::Foundation:
-        return table.foundation(focus.index);
+        return table_.foundation(focus.index);
     case FocusPile::Stock:
         break;
     }
-    return table.stock;
+    return table_.stock;
 }
 
 void TableWindow::pressFocusedPile() {
@@ -126,7 +126,7 @@ void TableWindow::hideFocusFrame() {
 }
 
 void TableWindow::showFocusFrame() {
-    if (!focusShown_ || focusDrawn_ || !isCreated() || table.dealPending) {
+    if (!focusShown_ || focusDrawn_ || !isCreated() || table_.dealPending) {
         return;
     }
     keepFocusInPlay();

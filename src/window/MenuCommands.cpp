@@ -130,7 +130,7 @@ void TableWindow::toggleDragCards() {
         return;
     }
     // Highlights stop being drawn, so the one on screen must go first.
-    if (table.selection != NothingSelected) {
+    if (game_.selection) {
         clearSelection(true);
     }
     settings().dragCards = true;

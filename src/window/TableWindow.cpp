@@ -83,8 +83,8 @@ TableWindow::TableWindow(TableWindowOptions options)
     attributes().width = placement.width;
     attributes().height = placement.height;
 
-    table.dealPending = true;
-    table.gameOver = false;
+    table_.dealPending = true;
+    table_.gameOver = false;
     drag.dragging = false;
     drag.flyingBack = false;
 
@@ -113,7 +113,6 @@ TableWindow::TableWindow(TableWindowOptions options)
 
     createStatusControls();
     hintWindow.reset();
-    undoLog.reset();
 }
 
 void TableWindow::createStatusControls() {
@@ -143,7 +142,6 @@ TableWindow::~TableWindow() {
         clearUndo();
         quitHelp();
     }
-    undoLog.reset();
 }
 
 void TableWindow::onCreate() {

@@ -2,21 +2,22 @@
 // every press, key, menu command and timer tick into a call of the rule that handles it.
 #pragma once
 
-#include "game/Deal.h"
+#include "game/GameState.h"
+#include "game/Move.h"
 #include "game/RandomSource.h"
-#include "game/Table.h"
-#include "game/UndoLog.h"
 #include "hints/ReminderList.h"
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 #include "platform/Menu.h"
 #include "platform/StaticControl.h"
 #include "platform/Window.h"
-#include "pointer/DragState.h"
 #include "records/ProgramPaths.h"
 #include "records/RecordsFile.h"
+#include "window/Deal.h"
+#include "window/DragState.h"
 #include "window/KeyFocus.h"
 #include "window/Layout.h"
+#include "window/Table.h"
 
 #include <cstdint>
 #include <memory>
@@ -71,15 +72,21 @@ public:
     // (gameOver and dealPending are the Table's)
     platform::Color background = GreenTableColor;
     std::int32_t elapsed = 0;
-    // The Table holds the selection and the piles; the undo log and the drag lie between
-    // them in the design.
-    Table table;
-    std::optional<UndoLog> undoLog;
     DragState drag;
     platform::StaticControl* cardsStatus = nullptr; // children, owned through statusControls_
     platform::StaticControl* timeStatus = nullptr;
     platform::StaticControl* noticeStatus = nullptr;
     std::unique_ptr<HintWindow, HintWindowCloser> hintWindow;
+
+    // ---- The game ----
+
+    // The game as the rules see it: every move is checked and made here first.
+    const GameState& game() const { return game_; }
+    // The piles as drawn, with the places of their cards.
+    const Table& table() const { return table_; }
+    // Lays out a position as the game from now on, without drawing it: the piles in play
+    // take its cards at their places, the selection and the end of the game follow it.
+    void setGame(const GameState& state);
 
     // ---- Program-wide records ----
 
@@ -121,12 +128,13 @@ public:
     void upturnedClick(platform::Point press);
     void wasteClick(int w, platform::Point press);
     void foundationClick(int f);
-    void moveUpturnedToWaste(Pile& waste);
+    void moveUpturnedToWaste(int w);
     // Beeps and shows a refusal with the caption "Invalid move".
     void refuseMove(const std::string& text);
 
     // ---- Undo ----
-    void recordMove(Pile& from, Pile& to);
+    // The game has recorded a move: Undo can take it back.
+    void recordMove();
     void clearUndo();
     void undo();
 
@@ -210,12 +218,12 @@ public:
     int hitWastePile(const platform::Rect& probe) const;  // 0 for no hit
     int hitFoundation(const platform::Rect& probe) const; // 0 for no hit
     void invertCard(const CardSlot& slot);
-    void selectPile(Pile& pile, std::uint8_t kind);
+    void selectPile(PileId pile);
     void clearSelection(bool redraw);
     void fillBackground(int x, int y, int width, int height);
     void eraseCard(const CardSlot& slot);
 
-    // ---- Dragging and the fly-back (pointer/Dragging.cpp) ----
+    // ---- Dragging and the fly-back (Dragging.cpp, DragImage.cpp, FlyBack.cpp) ----
     void onMouseMove(platform::Point p) override;
     void onLeftButtonUp(platform::Point p) override;
     void beginDrag(platform::Point press);
@@ -226,14 +234,13 @@ public:
     void samplePoint(int x, int y);
     void flyBackStep();
 
-    // ---- Suggestions and reminders (hints/Suggestions.cpp) ----
+    // ---- Suggestions and reminders (Suggestions.cpp) ----
     bool suggestMoves();
-    void collectReminders(Pile& pile);
-    void addReminder(Pile& source, Pile& foundation);
+    void addReminder(PileId source, PileId foundation);
     void flashStep();
     void stopFlashing();
 
-    // ---- Hint window (hints/HintWindowCommands.cpp) ----
+    // ---- Hint window (HintWindowCommands.cpp) ----
     void openHintWindow(bool refresh);
     void closeHintWindow();
     void placeHintWindow();
@@ -246,7 +253,7 @@ public:
     // `hint markers M1 M2 M3 M4 highlight R` while the hint window exists.
     std::optional<std::string> hintDumpLine() const;
 
-    // ---- The right button (hints/PileSequence.cpp) ----
+    // ---- The right button (PileSequence.cpp) ----
     void onRightButtonDown(platform::Point p) override;
     void onRightButtonUp(platform::Point p) override;
     void showPileInfo(int x, int y);
@@ -258,6 +265,9 @@ private:
     // dragged or flying back: the piles then hold a card that is in the air.
     bool refusedDuringDrag();
 
+    // The rules' state and its drawn form; table_ shows game_ after every change.
+    GameState game_;
+    Table table_;
     RecordsFile records_;
     Layout layout_;
     ProgramPaths paths_;
