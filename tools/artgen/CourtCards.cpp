@@ -51,7 +51,7 @@ constexpr std::array<std::array<CourtDesign, 4>, 3> Designs{{
          false},
     }},
     {{
-        {"item-sword", 27, 6, {DarkBlue, Red, Yellow, DarkGrey}, Blue, Pattern::Lattice, false},
+        {"item-sword", 27, 4, {DarkBlue, Red, Yellow, DarkGrey}, Blue, Pattern::Lattice, false},
         {"item-sceptre",
          27,
          9,
@@ -110,9 +110,14 @@ IndexedImage drawFigure(const ArtLibrary& art, int rank, Suit suit, KingPose pos
         Designs[static_cast<std::size_t>(rank - 11)][static_cast<std::size_t>(suit)];
     IndexedImage figure(PictureWidth, FigureHeight, White);
     figure.draw(art.grid(std::string(figureName(rank)) + "-figure"), 0, 0);
-    figure.draw(art.grid(design.item), design.itemX, design.itemY);
+    // The King of spades lifts his sword as he winks and a little higher as he laughs;
+    // the still card keeps the whole sword inside the face area so it can move.
+    const int lift = pose == KingPose::Winking ? 2 : pose == KingPose::Laughing ? 3 : 0;
+    figure.draw(art.grid(design.item), design.itemX, design.itemY - lift);
     if (pose != KingPose::Still)
         figure.draw(art.grid(faceOverlay(pose)), FaceOverlayX, FaceOverlayY);
+    if (pose == KingPose::Laughing)
+        figure.draw(art.grid("king-flash"), design.itemX, design.itemY - lift);
     colourFigure(figure, design);
     if (design.facesLeft)
         figure = mirrored(figure);
