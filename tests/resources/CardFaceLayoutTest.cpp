@@ -1,5 +1,6 @@
 // How the card faces are laid out: pips and ornaments keep clear of the corner
-// indices, and the court cards are double-ended figures, each its own.
+// indices, the court cards are double-ended figures, each its own, and the King's
+// animation frames move visibly.
 #include "resources/ImageFile.h"
 
 #include <array>
@@ -88,6 +89,19 @@ TEST(CardFaceLayout, TwelveCourtFiguresAreEachTheirOwn) {
         for (std::size_t j = i + 1; j < courts.size(); ++j)
             EXPECT_GT(differingPixels(card(courts[i]), card(courts[j])), Width * Height / 10)
                 << "cards " << courts[i] << " and " << courts[j];
+}
+
+ImageFile named(const char* name) {
+    return readBmp(resourcesDir() / "bitmaps" / (std::string(name) + ".bmp"));
+}
+
+// The won-game animation runs 13, 13A, 13B, 13A: each step must be seen at a glance,
+// not a few pixels of an eye.
+TEST(CardFaceLayout, KingsAnimationFramesChangeEnoughToBeSeen) {
+    const ImageFile still = card(13), first = named("13A"), second = named("13B");
+    EXPECT_GE(differingPixels(still, first), 100);
+    EXPECT_GE(differingPixels(first, second), 100);
+    EXPECT_GE(differingPixels(still, second), 100);
 }
 
 } // namespace

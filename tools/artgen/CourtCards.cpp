@@ -18,6 +18,8 @@ constexpr int PictureLeft = 12, PictureTop = 7, PictureWidth = 38, PictureHeight
 constexpr int FigureHeight = 43;
 // Where the King's face overlays go on his figure.
 constexpr int FaceOverlayX = 10, FaceOverlayY = 1;
+// The flash's centre column over the brandished sword's point.
+constexpr int FlashOffsetX = 4;
 
 enum class Pattern { Stripes, Lattice, Dots, Chevrons, Checks, Crosses };
 
@@ -110,14 +112,17 @@ IndexedImage drawFigure(const ArtLibrary& art, int rank, Suit suit, KingPose pos
         Designs[static_cast<std::size_t>(rank - 11)][static_cast<std::size_t>(suit)];
     IndexedImage figure(PictureWidth, FigureHeight, White);
     figure.draw(art.grid(std::string(figureName(rank)) + "-figure"), 0, 0);
-    // The King of spades lifts his sword as he winks and a little higher as he laughs;
-    // the still card keeps the whole sword inside the face area so it can move.
-    const int lift = pose == KingPose::Winking ? 2 : pose == KingPose::Laughing ? 3 : 0;
-    figure.draw(art.grid(design.item), design.itemX, design.itemY - lift);
+    // The King of spades lifts his sword as he winks and swings it out, flashing, as he
+    // laughs; the still card keeps the whole sword inside the face area so the frames
+    // can move it.
+    const int lift = pose == KingPose::Winking ? 2 : pose == KingPose::Laughing ? 4 : 0;
+    const char* const swing[] = {"", "-raised", "-brandished"};
+    figure.draw(art.grid(design.item + std::string(swing[static_cast<int>(pose)])), design.itemX,
+                design.itemY - lift);
     if (pose != KingPose::Still)
         figure.draw(art.grid(faceOverlay(pose)), FaceOverlayX, FaceOverlayY);
     if (pose == KingPose::Laughing)
-        figure.draw(art.grid("king-flash"), design.itemX, design.itemY - lift);
+        figure.draw(art.grid("king-flash"), design.itemX + FlashOffsetX, design.itemY - lift);
     colourFigure(figure, design);
     if (design.facesLeft)
         figure = mirrored(figure);
