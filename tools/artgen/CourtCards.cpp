@@ -20,6 +20,12 @@ constexpr int FigureHeight = 43;
 constexpr int FaceOverlayX = 10, FaceOverlayY = 1;
 // The flash's centre column over the brandished sword's point.
 constexpr int FlashOffsetX = 4;
+// The King of spades' sword in his poses (Still, Winking, Laughing): how it is swung and
+// how many rows it is lifted.
+constexpr std::array<const char*, 3> SwordSwing{"", "-raised", "-brandished"};
+constexpr std::array<int, 3> SwordLift{0, 2, 4};
+// The cut drops Rise rows over Run columns through the picture's centre.
+constexpr int Run = PictureWidth - 1, Rise = 12;
 
 enum class Pattern { Stripes, Lattice, Dots, Chevrons, Checks, Crosses };
 
@@ -32,37 +38,27 @@ struct CourtDesign {
     bool facesLeft; // the figure and its item mirrored, the pip in the other corner
 };
 
+using enum Pattern;
+
 // One design per rank (Jack, Queen, King) and suit (spades, hearts, clubs, diamonds).
 constexpr std::array<std::array<CourtDesign, 4>, 3> Designs{{
     {{
-        {"item-spear", 26, 6, {DarkBlue, Red, Yellow, DarkYellow}, Yellow, Pattern::Stripes, false},
-        {"item-leaf", 26, 11, {Red, DarkBlue, Yellow, DarkYellow}, Yellow, Pattern::Dots, true},
-        {"item-sword", 27, 6, {DarkGreen, Red, Yellow, DarkRed}, Black, Pattern::Checks, true},
-        {"item-axe", 24, 9, {DarkMagenta, Cyan, Yellow, Black}, Cyan, Pattern::Chevrons, false},
+        {"item-spear", 26, 6, {DarkBlue, Red, Yellow, DarkYellow}, Yellow, Stripes, false},
+        {"item-leaf", 26, 11, {Red, DarkBlue, Yellow, DarkYellow}, Yellow, Dots, true},
+        {"item-sword", 27, 6, {DarkGreen, Red, Yellow, DarkRed}, Black, Checks, true},
+        {"item-axe", 24, 9, {DarkMagenta, Cyan, Yellow, Black}, Cyan, Chevrons, false},
     }},
     {{
-        {"item-sceptre", 27, 9, {DarkBlue, Red, Yellow, Black}, Cyan, Pattern::Lattice, true},
-        {"item-flower", 25, 12, {Red, Blue, Yellow, Yellow}, Yellow, Pattern::Crosses, false},
-        {"item-leaf", 26, 11, {DarkGreen, Yellow, Red, DarkRed}, Yellow, Pattern::Stripes, true},
-        {"item-orb",
-         26,
-         17,
-         {DarkMagenta, Yellow, Cyan, DarkYellow},
-         Magenta,
-         Pattern::Dots,
-         false},
+        {"item-sceptre", 27, 9, {DarkBlue, Red, Yellow, Black}, Cyan, Lattice, true},
+        {"item-flower", 25, 12, {Red, Blue, Yellow, Yellow}, Yellow, Crosses, false},
+        {"item-leaf", 26, 11, {DarkGreen, Yellow, Red, DarkRed}, Yellow, Stripes, true},
+        {"item-orb", 26, 17, {DarkMagenta, Yellow, Cyan, DarkYellow}, Magenta, Dots, false},
     }},
     {{
-        {"item-sword", 27, 4, {DarkBlue, Red, Yellow, DarkGrey}, Blue, Pattern::Lattice, false},
-        {"item-sceptre",
-         27,
-         9,
-         {Red, DarkBlue, Yellow, DarkYellow},
-         Yellow,
-         Pattern::Chevrons,
-         true},
-        {"item-orb", 25, 16, {DarkGreen, Red, Yellow, Black}, Green, Pattern::Crosses, false},
-        {"item-axe", 24, 9, {DarkMagenta, Yellow, Cyan, DarkRed}, DarkBlue, Pattern::Checks, true},
+        {"item-sword", 27, 4, {DarkBlue, Red, Yellow, DarkGrey}, Blue, Lattice, false},
+        {"item-sceptre", 27, 9, {Red, DarkBlue, Yellow, DarkYellow}, Yellow, Chevrons, true},
+        {"item-orb", 25, 16, {DarkGreen, Red, Yellow, Black}, Green, Crosses, false},
+        {"item-axe", 24, 9, {DarkMagenta, Yellow, Cyan, DarkRed}, DarkBlue, Checks, true},
     }},
 }};
 
@@ -115,9 +111,9 @@ IndexedImage drawFigure(const ArtLibrary& art, int rank, Suit suit, KingPose pos
     // The King of spades lifts his sword as he winks and swings it out, flashing, as he
     // laughs; the still card keeps the whole sword inside the face area so the frames
     // can move it.
-    const int lift = pose == KingPose::Winking ? 2 : pose == KingPose::Laughing ? 4 : 0;
-    const char* const swing[] = {"", "-raised", "-brandished"};
-    figure.draw(art.grid(design.item + std::string(swing[static_cast<int>(pose)])), design.itemX,
+    const auto poseIndex = static_cast<std::size_t>(pose);
+    const int lift = SwordLift[poseIndex];
+    figure.draw(art.grid(design.item + std::string(SwordSwing[poseIndex])), design.itemX,
                 design.itemY - lift);
     if (pose != KingPose::Still)
         figure.draw(art.grid(faceOverlay(pose)), FaceOverlayX, FaceOverlayY);
@@ -135,7 +131,6 @@ IndexedImage drawFigure(const ArtLibrary& art, int rank, Suit suit, KingPose pos
 // picture's centre: negative above it. Turning the picture round negates it, so the
 // two halves meet exactly; it is never zero.
 int sideOfCut(int x, int y) {
-    constexpr int Run = 37, Rise = 12; // the cut drops 12 rows over the picture's width
     return Run * (2 * y - (PictureHeight - 1)) - Rise * (2 * x - (PictureWidth - 1));
 }
 
@@ -144,7 +139,7 @@ IndexedImage drawPicture(const IndexedImage& figure) {
     for (int y = 0; y < PictureHeight; ++y)
         for (int x = 0; x < PictureWidth; ++x) {
             const int side = sideOfCut(x, y);
-            if (std::abs(side) < 37)
+            if (std::abs(side) < Run) // within half a row of the cut
                 picture.set(x, y, Black);
             else if (side < 0)
                 picture.set(x, y, figure.at(x, y));

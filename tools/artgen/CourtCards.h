@@ -9,7 +9,8 @@
 namespace artgen {
 
 // The King of spades' poses: still on the card itself; the won-game animation shows
-// him winking with a smile, then laughing, the crown glinting.
+// him winking with a smile as he lifts his sword, then laughing as he swings it out,
+// flashing, the crown glinting.
 enum class KingPose { Still, Winking, Laughing };
 
 IndexedImage drawCourtCard(const ArtLibrary& art, int rank, Suit suit, KingPose pose);
