@@ -31,16 +31,18 @@ const DialogTemplate& searchTemplate() {
 
 } // namespace
 
-HelpSearchDialog::HelpSearchDialog(Window* parent, const HelpDocument& document)
-    : Dialog(parent, searchTemplate()), document_(document) {}
+HelpSearchDialog::HelpSearchDialog(Window* parent, const HelpDocument& document, std::string word)
+    : Dialog(parent, searchTemplate()), document_(document), word_(std::move(word)) {}
 
 void HelpSearchDialog::onInitDialog() {
+    setItemText(HelpSearchWordId, word_);
     control(HelpSearchGoToId).enableWindow(false);
     control(HelpSearchWordId).setFocus();
 }
 
 void HelpSearchDialog::showTopics() {
-    found_ = topicsContaining(document_, itemText(HelpSearchWordId));
+    word_ = itemText(HelpSearchWordId);
+    found_ = topicsContaining(document_, word_);
     std::vector<std::string> titles;
     for (int topic : found_) {
         titles.push_back(document_.topics[static_cast<std::size_t>(topic)].title);
@@ -92,9 +94,11 @@ bool HelpSearchDialog::preTranslateMessage(const Message& message) {
     return Dialog::preTranslateMessage(message);
 }
 
-std::optional<int> searchHelp(Window* parent, const HelpDocument& document) {
-    HelpSearchDialog dialog(parent, document);
-    if (dialog.exec() != IDOK) {
+std::optional<int> searchHelp(Window* parent, const HelpDocument& document, std::string& word) {
+    HelpSearchDialog dialog(parent, document, word);
+    const int result = dialog.exec();
+    word = dialog.word();
+    if (result != IDOK) {
         return std::nullopt;
     }
     return dialog.chosenTopic();

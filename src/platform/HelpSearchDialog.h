@@ -6,6 +6,7 @@
 #include "platform/HelpTopics.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -18,7 +19,11 @@ inline constexpr int HelpSearchGoToId = 105;
 
 class HelpSearchDialog : public Dialog {
 public:
-    HelpSearchDialog(Window* parent, const HelpDocument& document);
+    // `word` is shown in the field to start with, selected, so typing replaces it.
+    HelpSearchDialog(Window* parent, const HelpDocument& document, std::string word);
+
+    // The word in the field when the dialog ended.
+    const std::string& word() const { return word_; }
 
     // The topic chosen with Go To, once the dialog has ended.
     std::optional<int> chosenTopic() const { return chosen_; }
@@ -32,11 +37,13 @@ private:
     void goTo();
 
     const HelpDocument& document_;
+    std::string word_;
     std::vector<int> found_;
     std::optional<int> chosen_;
 };
 
-// Runs the dialog; the topic to open, or nothing after Cancel.
-std::optional<int> searchHelp(Window* parent, const HelpDocument& document);
+// Runs the dialog starting with `word` (and leaves there the word last typed); the topic to
+// open, or nothing after Cancel.
+std::optional<int> searchHelp(Window* parent, const HelpDocument& document, std::string& word);
 
 } // namespace platform

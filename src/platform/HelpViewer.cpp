@@ -348,7 +348,7 @@ void HelpViewer::onCommand(int id, int, Window*) {
         }
         break;
     case HelpSearchButton:
-        if (const std::optional<int> topic = searchHelp(this, document_)) {
+        if (const std::optional<int> topic = searchHelp(this, document_, searchWord_)) {
             showPage(*topic);
         }
         break;

@@ -104,6 +104,7 @@ private:
     std::vector<HelpBlock> pageBlocks_;
     HelpPage page_;
     std::vector<Visit> history_;
+    std::string searchWord_; // offered again at the next search
     std::vector<std::unique_ptr<PushButton>> buttons_;
     int focusedLink_ = -1;
     int scroll_ = 0;

@@ -231,7 +231,7 @@ TEST_F(HelpViewerTest, SearchForUndoListsTheUndoTopicAndGoToOpensIt) {
     EXPECT_EQ(viewer.currentPage(), HelpContentsPage);
 }
 
-TEST_F(HelpViewerTest, SearchWithNoTopicSaysSoAndCancelStaysOnThePage) {
+TEST_F(HelpViewerTest, SearchWithNoTopicSaysSoCancelStaysOnThePageAndTheWordIsKept) {
     HelpViewer& viewer = openViewer();
     viewer.showPage(4);
     std::string prompt;
@@ -248,6 +248,14 @@ TEST_F(HelpViewerTest, SearchWithNoTopicSaysSoAndCancelStaysOnThePage) {
     EXPECT_FALSE(goToEnabled);
     EXPECT_EQ(viewer.currentPage(), 4);
     EXPECT_NE(openHelpViewer(), nullptr) << "Escape closed the search, not the viewer";
+
+    std::string offered;
+    whenModalWaits([&](Window& modal) {
+        offered = modal.childById(HelpSearchWordId)->text();
+        harness.key("Escape");
+    });
+    harness.key("S");
+    EXPECT_EQ(offered, "zebra") << "the last word searched is offered again";
 }
 
 TEST_F(HelpViewerTest, MissingFileShowsAClearMessage) {
