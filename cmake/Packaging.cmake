@@ -48,10 +48,10 @@ install(FILES ${generated}/merovantile.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man
 set(CPACK_PACKAGE_NAME merovantile)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "patience game for one player in the look of the early 1990s")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Merovantile Solitaire builds four foundations, whatever the suit, by steps of one, two, "
-    "three and four ranks from a single deck, with up to six waste piles, undo back to the "
-    "deal, hints, and statistics with the fastest winning times.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Merovantile Solitaire builds four foundations, whatever the suit, by steps of one, "
+       "two, three and four ranks from a single deck, with up to six waste piles, undo back "
+       "to the deal, hints, and statistics with the fastest winning times.")
 set(CPACK_PACKAGE_CONTACT "${MERO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
