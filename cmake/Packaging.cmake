@@ -8,8 +8,10 @@ set(MERO_APP_ID "org.merovantile.Merovantile" CACHE STRING
     "Application id: names the launcher, the icon and the AppStream metainfo")
 set(MERO_HOMEPAGE_URL "https://merovantile.example.org/" CACHE STRING
     "The project's home page, for the AppStream metainfo")
-set(MERO_SCREENSHOT_URL "${MERO_HOMEPAGE_URL}screenshot.png" CACHE STRING
-    "Where software centres fetch the screenshot (docs/screenshot.png)")
+# Empty: the screenshot installed with the game (docs/screenshot.png), named by its file URL,
+# which the validators and a software centre on the same machine can read without a network.
+set(MERO_SCREENSHOT_URL "" CACHE STRING
+    "Published URL of the screenshot for the AppStream metainfo (default: the installed file)")
 set(MERO_RELEASE_DATE "2026-12-17" CACHE STRING "Date of this release, YYYY-MM-DD")
 set(MERO_PACKAGE_MAINTAINER "Merovantile Solitaire <merovantile@example.org>" CACHE STRING
     "Maintainer named in the Debian package")
@@ -19,8 +21,15 @@ set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(generated ${CMAKE_BINARY_DIR}/packaging)
 set(MERO_MAN_HELP_FILE "${CMAKE_INSTALL_FULL_DATADIR}/merovantile/MEROPAT.HLP")
 configure_file(${packaging}/merovantile.desktop.in ${generated}/${MERO_APP_ID}.desktop @ONLY)
+# The screenshot's URL is filled in when installing, where the prefix is known.
+set(MERO_SCREENSHOT "@MERO_SCREENSHOT@")
 configure_file(${packaging}/merovantile.metainfo.xml.in
-               ${generated}/${MERO_APP_ID}.metainfo.xml @ONLY)
+               ${generated}/${MERO_APP_ID}.metainfo.xml.in @ONLY)
+if(MERO_SCREENSHOT_URL STREQUAL "")
+    set(screenshot "file://\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/merovantile/screenshot.png")
+else()
+    set(screenshot "${MERO_SCREENSHOT_URL}")
+endif()
 configure_file(${packaging}/merovantile.6.in ${generated}/merovantile.6 @ONLY)
 
 # The icon theme's pictures, drawn from the program's own icon when the program is built.
@@ -42,7 +51,14 @@ install(TARGETS merovantile RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/help/MEROPAT.HLP
         DESTINATION ${CMAKE_INSTALL_DATADIR}/merovantile)
 install(FILES ${generated}/${MERO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${generated}/${MERO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/merovantile)
+install(CODE "
+    set(MERO_SCREENSHOT \"${screenshot}\")
+    set(metainfo \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/metainfo/${MERO_APP_ID}.metainfo.xml\")
+    message(STATUS \"Installing: \${metainfo}\")
+    configure_file(\"${generated}/${MERO_APP_ID}.metainfo.xml.in\" \"\${metainfo}\" @ONLY)
+")
 install(FILES ${generated}/merovantile.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 set(CPACK_PACKAGE_NAME merovantile)

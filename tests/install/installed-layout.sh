@@ -23,6 +23,7 @@ trap 'rm -rf "$work"' EXIT
 expected_files() { # the installed files, relative to the prefix
     echo bin/merovantile
     echo share/merovantile/MEROPAT.HLP
+    echo share/merovantile/screenshot.png
     echo "share/applications/$app_id.desktop"
     echo "share/metainfo/$app_id.metainfo.xml"
     echo share/man/man6/merovantile.6
@@ -60,7 +61,7 @@ grep -qx 'Exec=merovantile' "$prefix/share/applications/$app_id.desktop" ||
     fail "the launcher does not start merovantile"
 grep -q '^Categories=.*CardGame;' "$prefix/share/applications/$app_id.desktop" ||
     fail "the launcher is not in the card games"
-appstream-util validate-relax --nonet "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+appstream-util validate-relax "$prefix/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstream-util refused the metainfo"
 grep -q '<screenshot type="default">' "$prefix/share/metainfo/$app_id.metainfo.xml" ||
     fail "the metainfo has no screenshot"
