@@ -1,10 +1,10 @@
 // The X server going away (the session ends, the desktop crashes) must end the game as Exit
 // does, with its records saved. Xlib's default is to print a line and exit on the spot; the
-// handlers installed here only note the loss and let Xlib mark the connection dead, so that
-// every later call on it returns at once and the event loop can close the main window.
-// SDL keeps a second connection to the same server that Xlib would still end the program
-// for; it is used on the way out only, which is why nothing may close it once the server is
-// gone (the backend leaves SDL_Quit out then).
+// handlers installed here only note the loss and let Xlib mark the connection dead, and the
+// event loop then closes the main window. Calls that wait for the server's answer would wait
+// on a dead connection for ever, so once the loss is noted the backend sends nothing more.
+// SDL also keeps a second connection of its own, whose loss Xlib would still answer with
+// exit(1) when SDL_Quit closes it: the program ends without SDL_Quit then.
 #pragma once
 
 struct _XDisplay; // Xlib's display connection
