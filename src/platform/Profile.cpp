@@ -2,6 +2,7 @@
 #include "platform/Profile.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextEncoding.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -36,6 +37,10 @@ std::optional<std::string> findEntry(std::string_view section, std::string_view 
     }
     bool inSection = false;
     std::string_view rest = *file;
+    // Editors that save UTF-8 may start the file with a byte-order mark.
+    if (rest.starts_with("\xEF\xBB\xBF")) {
+        rest.remove_prefix(3);
+    }
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
@@ -97,13 +102,9 @@ int getProfileInt(std::string_view section, std::string_view key, int defaultVal
 
 std::string getProfileString(std::string_view section, std::string_view key,
                              std::string_view defaultValue, int maxLength) {
-    std::optional<std::string> value = findEntry(section, key);
-    std::string text = value ? *value : std::string(defaultValue);
-    std::size_t limit = static_cast<std::size_t>(std::max(maxLength, 0));
-    if (text.size() > limit) {
-        text.resize(limit);
-    }
-    return text;
+    const std::optional<std::string> value = findEntry(section, key);
+    const std::string text = value ? textFromStoredBytes(*value) : std::string(defaultValue);
+    return std::string(firstCharacters(text, static_cast<std::size_t>(std::max(maxLength, 0))));
 }
 
 } // namespace platform

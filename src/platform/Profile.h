@@ -18,7 +18,9 @@ void setProfilePath(std::optional<std::string> path);
 // the default when the file, the section or the key is absent. Sections and keys match
 // regardless of case.
 int getProfileInt(std::string_view section, std::string_view key, int defaultValue);
-// The entry's text, or the default when it is absent, cut to at most maxLength characters.
+// The entry's text as UTF-8 (an entry that is not valid UTF-8 is read as Windows-1252), or the
+// default when it is absent, cut to at most maxLength characters, never inside one. A
+// byte-order mark at the start of the file is no part of it.
 std::string getProfileString(std::string_view section, std::string_view key,
                              std::string_view defaultValue, int maxLength);
 

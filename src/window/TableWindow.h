@@ -15,6 +15,7 @@
 #include "pointer/DragState.h"
 #include "records/ProgramPaths.h"
 #include "records/RecordsFile.h"
+#include "records/RecordsKeeper.h"
 #include "window/Layout.h"
 
 #include <cstdint>
@@ -151,6 +152,8 @@ public:
     void onSize(platform::SizeType type, platform::Size size) override;
     void onMove(platform::Point clientOriginOnScreen) override;
     bool onSysCommand(int id) override;
+    // The player's Close (close box, Alt+F4, system menu) saves as Exit does.
+    void onClose() override;
     std::optional<platform::Brush> onCtlColorStatic(platform::DeviceContext& dc,
                                                     platform::Window& control) override;
     void toggleGreenBackground();
@@ -240,6 +243,7 @@ private:
     RecordsFile records_;
     Layout layout_;
     ProgramPaths paths_;
+    RecordsKeeper recordsKeeper_;
     RandomSource random_;
     std::optional<StockOrder> stockOrder_;
     std::vector<std::unique_ptr<platform::StaticControl>> statusControls_;
