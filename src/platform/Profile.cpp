@@ -35,8 +35,15 @@ std::optional<std::string> findEntry(std::string_view section, std::string_view 
     if (!file) {
         return std::nullopt;
     }
+    return profileEntry(*file, section, key);
+}
+
+} // namespace
+
+std::optional<std::string> profileEntry(std::string_view fileText, std::string_view section,
+                                        std::string_view key) {
     bool inSection = false;
-    std::string_view rest = *file;
+    std::string_view rest = fileText;
     // Editors that save UTF-8 may start the file with a byte-order mark.
     if (rest.starts_with("\xEF\xBB\xBF")) {
         rest.remove_prefix(3);
@@ -64,8 +71,6 @@ std::optional<std::string> findEntry(std::string_view section, std::string_view 
     return std::nullopt;
 }
 
-} // namespace
-
 std::string profilePath() {
     if (chosenPath()) {
         return *chosenPath();
@@ -82,19 +87,20 @@ void setProfilePath(std::optional<std::string> path) {
 }
 
 int getProfileInt(std::string_view section, std::string_view key, int defaultValue) {
-    std::optional<std::string> value = findEntry(section, key);
-    if (!value) {
-        return defaultValue;
-    }
+    const std::optional<std::string> value = findEntry(section, key);
+    return value ? profileNumber(*value) : defaultValue;
+}
+
+int profileNumber(std::string_view value) {
     std::size_t i = 0;
     bool negative = false;
-    if (i < value->size() && (*value)[i] == '-') {
+    if (i < value.size() && value[i] == '-') {
         negative = true;
         ++i;
     }
     long long number = 0;
-    for (; i < value->size() && std::isdigit(static_cast<unsigned char>((*value)[i])); ++i) {
-        number = std::min<long long>(number * 10 + ((*value)[i] - '0'), 1LL << 31);
+    for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])); ++i) {
+        number = std::min<long long>(number * 10 + (value[i] - '0'), 1LL << 31);
     }
     number = negative ? -number : number;
     return static_cast<int>(std::clamp<long long>(number, INT32_MIN, INT32_MAX));

@@ -24,4 +24,11 @@ int getProfileInt(std::string_view section, std::string_view key, int defaultVal
 std::string getProfileString(std::string_view section, std::string_view key,
                              std::string_view defaultValue, int maxLength);
 
+// The raw value of key in section of a profile's text (the file's bytes), or nothing when the
+// section or key is absent. What the two readers above use.
+std::optional<std::string> profileEntry(std::string_view fileText, std::string_view section,
+                                        std::string_view key);
+// An entry's value as getProfileInt reads it.
+int profileNumber(std::string_view value);
+
 } // namespace platform
