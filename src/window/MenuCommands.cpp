@@ -156,7 +156,15 @@ void TableWindow::toggleAutoReminders() {
 }
 
 void TableWindow::exitProgram() {
+    // Saved here, while the window still stands, so that a failure can be shown to the player;
+    // the destructor then finds nothing new to save.
+    saveRecordsAtExit(recordsKeeper_, records_, *this);
     platform::Application::current().closeMainWindow();
+}
+
+void TableWindow::onClose() {
+    saveRecordsAtExit(recordsKeeper_, records_, *this);
+    platform::Window::onClose();
 }
 
 void TableWindow::showRecordsDialog() {

@@ -92,7 +92,9 @@ TableWindow::TableWindow(TableWindowOptions options)
                                        ? platform::Application::current().moduleFileName()
                                        : options.executablePath;
     paths_ = programPathsFrom(executable);
-    records_ = loadRecordsFile(paths_.dataFilePath);
+    recordsKeeper_ = RecordsKeeper(findRecordsPlace(paths_.dataFilePath));
+    paths_.dataFilePath = recordsKeeper_.place().filePath;
+    records_ = recordsKeeper_.load();
     chosenDeal_ = options.firstDeal;
 
     background = tableColor(settings().greenBackground);
@@ -135,7 +137,7 @@ TableWindow::~TableWindow() {
         stopFlashing();
         platform::Application::current().killTimer(*this, WinAnimationTimerId);
     }
-    saveRecordsFile(records_, paths_.dataFilePath);
+    saveRecordsAtEnd(recordsKeeper_, records_);
     if (isCreated()) {
         platform::systemMenu(*this, true);
         systemMenu = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/Window.h"
 #include "records/ProgramPaths.h"
 #include "records/RecordsFile.h"
+#include "records/RecordsKeeper.h"
 #include "window/Deal.h"
 #include "window/DragState.h"
 #include "window/KeyFocus.h"
@@ -172,6 +173,8 @@ public:
     void onSize(platform::SizeType type, platform::Size size) override;
     void onMove(platform::Point clientOriginOnScreen) override;
     bool onSysCommand(int id) override;
+    // The player's Close (close box, Alt+F4, system menu) saves as Exit does.
+    void onClose() override;
     std::optional<platform::Brush> onCtlColorStatic(platform::DeviceContext& dc,
                                                     platform::Window& control) override;
     void toggleGreenBackground();
@@ -271,6 +274,7 @@ private:
     RecordsFile records_;
     Layout layout_;
     ProgramPaths paths_;
+    RecordsKeeper recordsKeeper_;
     RandomSource random_;
     std::optional<StockOrder> stockOrder_;
     FocusRows focusRows() const;
