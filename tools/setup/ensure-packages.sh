@@ -36,3 +36,8 @@ MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libs
 # What the tests need on top: GoogleTest, and a virtual X display with
 # synthetic input for the end-to-end test of the real window.
 MERO_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick)
+# What the page needs: Debian's emscripten (with the parser its optimiser loads) and Python
+# for the local file server.
+MERO_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build python3)
+# What the browser test needs on top: Debian's Chromium, driven through its DevTools protocol.
+MERO_BROWSER_TEST_PACKAGES=(chromium)
