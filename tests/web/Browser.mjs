@@ -149,6 +149,14 @@ export class Browser {
     }
     if (this.child.exitCode === null) this.child.kill();
     await this.exited;
-    rmSync(this.profile, { recursive: true, force: true });
+    // Chromium's helpers may still be writing there as it goes: try a few times.
+    for (let tries = 0; tries < 10; tries++) {
+      try {
+        rmSync(this.profile, { recursive: true, force: true });
+        return;
+      } catch (e) {
+        await new Promise((r) => setTimeout(r, 200));
+      }
+    }
   }
 }

@@ -46,6 +46,7 @@ Module.mero = (() => {
   }
 
   function queue(input) {
+    Module.mero.idle = false;
     inputs.push(input);
     if (wake) wake();
   }
@@ -152,9 +153,12 @@ Module.mero = (() => {
     inputs,
     folder: Folder,
     firstTablePaintMs: null,
+    // True while the program waits with nothing left to do (tests wait for it).
+    idle: false,
     wait(timeoutMs) {
       saveFolder();
       if (inputs.length > 0) return Promise.resolve();
+      this.idle = true;
       return new Promise((resolve) => {
         let timer = null;
         wake = () => { wake = null; if (timer !== null) clearTimeout(timer); resolve(); };
@@ -175,6 +179,9 @@ Module.mero = (() => {
     beep,
     firstTablePainted() {
       this.firstTablePaintMs = performance.now();
+    },
+    saved() {
+      return saving;
     },
     async showEndPage() {
       await saveFolder();
