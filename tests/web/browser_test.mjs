@@ -5,13 +5,13 @@
 // Usage: node browser_test.mjs PAGE_DIR NATIVE_SCRIPT_DRIVER
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { dirname, extname, join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { Browser } from './Browser.mjs';
 import { readPng } from './Png.mjs';
+import { serve } from './Serve.mjs';
 
 const [pageDir, nativeDriver] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
@@ -29,21 +29,6 @@ const stock = readFileSync(join(scenarios, 'win-stock.inc'), 'utf8').split('\n')
   .find((l) => l.startsWith('stock ')).split(' ').slice(1);
 const clicks = readFileSync(join(scenarios, 'win-moves.inc'), 'utf8').split('\n')
   .filter((l) => l.startsWith('click ')).map((l) => l.split(' ').slice(1).map(Number));
-
-export function serve(folder) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-  const server = createServer((request, response) => {
-    const path = new URL(request.url, 'http://x').pathname;
-    try {
-      const body = readFileSync(join(folder, path === '/' ? 'index.html' : path.slice(1)));
-      response.writeHead(200, { 'content-type': types[extname(path) || '.html'] || 'application/octet-stream' });
-      response.end(body);
-    } catch (e) {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 function nativeSnapshot(lines) {
   const dir = mkdtempSync(join(tmpdir(), 'mero-browser-test-'));
