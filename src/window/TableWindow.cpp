@@ -93,6 +93,7 @@ TableWindow::TableWindow(TableWindowOptions options)
                                        : options.executablePath;
     paths_ = programPathsFrom(executable);
     records_ = loadRecordsFile(paths_.dataFilePath);
+    savedRecords_ = toBytes(records_);
 
     background = tableColor(settings().greenBackground);
     if (settings().startMaximized) {

@@ -174,6 +174,9 @@ public:
 
     // ---- Timers and animations ----
     void onTimer(int id) override;
+    // Every message, then the records written if it changed them (see saveChangedRecords).
+    std::intptr_t handleMessage(const platform::Message& message) override;
+    void saveChangedRecords();
     void startClock();
     void stopClock();
     void clockTick();
@@ -238,6 +241,9 @@ private:
     bool refusedDuringDrag();
 
     RecordsFile records_;
+    // The records as last written: what changes from them is written at once (a page can be
+    // closed without warning, a desktop session can end), not only when the program ends.
+    RecordsFileBytes savedRecords_{};
     Layout layout_;
     ProgramPaths paths_;
     RandomSource random_;
