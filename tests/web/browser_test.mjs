@@ -109,6 +109,18 @@ try {
   const records = await browser.evaluate(
     'Array.from(FS.readFile("/mero/MEROPAT.DAT")).map((b) => String.fromCharCode(b)).join("")');
   check(records.includes('Pat'), 'the record holder\'s name is kept across a reload');
+
+  // Hard chosen, the page left without Exit and opened again: Hard deals the same stock on
+  // four waste piles, as the native program does.
+  await menu(browser, 'o', 'h');
+  await browser.evaluate('Module.mero.saved()');
+  await browser.goto('about:blank');
+  await browser.goto(`${address}?scale=1&stock=${stock.join(',')}`);
+  await browser.waitFor('Module.mero.firstTablePaintMs !== null');
+  await settled(browser);
+  const hard = nativeSnapshot([`stock ${stock.join(' ')}`, 'command 124']);
+  const shownHard = await canvasRgb(browser, 0, top, hard.width, hard.height);
+  check(shownHard.equals(hard.rgb), 'Hard is kept when the page is left without Exit');
 } catch (error) {
   console.log(`FAIL ${error.message}`);
   if (process.env.MERO_FAILURE_SHOT) {
