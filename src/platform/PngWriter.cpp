@@ -1,5 +1,18 @@
-// PNG output through libpng, eight bits per channel, no alpha.
+// PNG output through libpng, eight bits per channel, no alpha; builds without libpng store
+// the image data uncompressed.
 #include "platform/PngWriter.h"
+
+#ifdef MERO_WITHOUT_LIBPNG
+#include "platform/StoredPngWriter.h"
+
+namespace platform {
+
+void writePng(const Bitmap& bitmap, const std::string& path) {
+    writeStoredPng(bitmap, path);
+}
+
+} // namespace platform
+#else
 
 #include <cstdio>
 #include <memory>
@@ -78,3 +91,4 @@ void writePng(const Bitmap& bitmap, const std::string& path) {
 }
 
 } // namespace platform
+#endif

@@ -46,12 +46,12 @@ std::string RecordsKeeper::save(const RecordsFile& record) {
         return {};
     }
     lastAttempt_ = bytes;
-    if (place_.makeFolder) {
-        if (std::string failure = makeFolders(place_.filePath); !failure.empty()) {
-            return failure;
-        }
+    std::string failure = place_.makeFolder ? makeFolders(place_.filePath) : std::string();
+    if (failure.empty()) {
+        failure = saveRecordsFile(record, place_.filePath).failure;
     }
-    return saveRecordsFile(record, place_.filePath).failure;
+    untoldFailure_ = failure;
+    return failure;
 }
 
 std::string saveFailureText(const std::string& reason) {
@@ -59,14 +59,20 @@ std::string saveFailureText(const std::string& reason) {
 }
 
 void saveRecordsAtExit(RecordsKeeper& keeper, const RecordsFile& record, platform::Window& owner) {
-    if (const std::string failure = keeper.save(record); !failure.empty()) {
+    keeper.save(record);
+    if (const std::string failure = keeper.takeFailure(); !failure.empty()) {
         platform::messageBox(&owner, saveFailureText(failure), SaveFailureCaption,
                              platform::MB_OK | platform::MB_ICONEXCLAMATION);
     }
 }
 
+void saveRecordsWhilePlaying(RecordsKeeper& keeper, const RecordsFile& record) {
+    keeper.save(record);
+}
+
 void saveRecordsAtEnd(RecordsKeeper& keeper, const RecordsFile& record) {
-    if (const std::string failure = keeper.save(record); !failure.empty()) {
+    keeper.save(record);
+    if (const std::string failure = keeper.takeFailure(); !failure.empty()) {
         std::fprintf(stderr, "merovantile: options and statistics not saved: %s\n",
                      failure.c_str());
     }

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace mero {
 
@@ -27,9 +28,13 @@ public:
     // failed.
     std::string save(const RecordsFile& record);
 
+    // The failure of the last save, if the player has not been told of it yet; told now.
+    std::string takeFailure() { return std::exchange(untoldFailure_, {}); }
+
 private:
     RecordsPlace place_;
     std::optional<RecordsFileBytes> lastAttempt_;
+    std::string untoldFailure_;
 };
 
 // The text that tells the player a save failed; reason says where and why.
@@ -37,6 +42,10 @@ std::string saveFailureText(const std::string& reason);
 
 // At the player's Exit: a failure is shown in a message box over the owner.
 void saveRecordsAtExit(RecordsKeeper& keeper, const RecordsFile& record, platform::Window& owner);
+
+// While the game goes on (the records changed): a failure waits for the end of the program,
+// to be told there once.
+void saveRecordsWhilePlaying(RecordsKeeper& keeper, const RecordsFile& record);
 
 // At any other end of the program (a signal, the end of the session): a failure goes to
 // standard error.

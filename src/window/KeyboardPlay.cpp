@@ -29,22 +29,6 @@ std::optional<FocusStep> stepOfKey(int virtualKey) {
 
 } // namespace
 
-std::intptr_t TableWindow::handleMessage(const platform::Message& message) {
-    if (message.id == platform::WM_LBUTTONDOWN || message.id == platform::WM_RBUTTONDOWN) {
-        focusShown_ = false;
-    }
-    // The frame is inverted, so anything drawn over it would leave half of it behind: it is
-    // taken off before any message of the window is handled and put back once all are done.
-    if (messageDepth_++ == 0) {
-        hideFocusFrame();
-    }
-    const std::intptr_t result = platform::Window::handleMessage(message);
-    if (--messageDepth_ == 0 && message.id != platform::WM_DESTROY) {
-        showFocusFrame();
-    }
-    return result;
-}
-
 void TableWindow::onKeyDown(int virtualKey, platform::Modifiers modifiers) {
     if (modifiers.alt || modifiers.control) {
         return;

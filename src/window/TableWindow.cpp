@@ -96,6 +96,7 @@ TableWindow::TableWindow(TableWindowOptions options)
     paths_.dataFilePath = recordsKeeper_.place().filePath;
     records_ = recordsKeeper_.load();
     chosenDeal_ = options.firstDeal;
+    savedRecords_ = toBytes(records_);
 
     background = tableColor(settings().greenBackground);
     if (settings().startMaximized) {

@@ -196,8 +196,12 @@ public:
     void checkMenuItem(int id, bool checked);
     void enableMenuItem(int id, bool enabled);
 
-    // ---- Keyboard play (window/KeyboardPlay.cpp) ----
+    // Every message, with the keyboard's focus frame taken off around it and the records
+    // written afterwards if it changed them (window/MessageHandling.cpp).
     std::intptr_t handleMessage(const platform::Message& message) override;
+    void saveChangedRecords();
+
+    // ---- Keyboard play (window/KeyboardPlay.cpp) ----
     void onKeyDown(int virtualKey, platform::Modifiers modifiers) override;
     // Where the focus frame stands, and whether it is shown (after an arrow key, until the
     // next mouse press).
@@ -272,6 +276,9 @@ private:
     GameState game_;
     Table table_;
     RecordsFile records_;
+    // The records as last written: what changes from them is written at once (a page can be
+    // closed without warning, a desktop session can end), not only when the program ends.
+    RecordsFileBytes savedRecords_{};
     Layout layout_;
     ProgramPaths paths_;
     RecordsKeeper recordsKeeper_;

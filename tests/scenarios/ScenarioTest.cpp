@@ -3,6 +3,7 @@
 #include "ScenarioRun.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -88,6 +89,13 @@ protected:
     fs::path directory;
 };
 
+// The driver built beside the tests, or another build of it (the WebAssembly one under node)
+// named by MERO_SCRIPT_DRIVER.
+std::string scriptDriver() {
+    const char* chosen = std::getenv("MERO_SCRIPT_DRIVER");
+    return chosen != nullptr && *chosen != '\0' ? chosen : MERO_SCRIPT_DRIVER;
+}
+
 TEST_P(Scenario, EventLogMatchesExpected) {
     const fs::path folder = MERO_SCENARIO_DIR;
     const ScenarioScript script = readScenarioScript(readFile(folder / (GetParam() + ".script")),
@@ -101,7 +109,7 @@ TEST_P(Scenario, EventLogMatchesExpected) {
         std::ofstream(scriptFile) << script.runs[run];
         std::vector<std::string> arguments = script.options;
         arguments.push_back(scriptFile.string());
-        results.push_back(runDriver(MERO_SCRIPT_DRIVER, arguments));
+        results.push_back(runDriver(scriptDriver(), arguments));
     }
     const std::vector<std::string> log = combinedLog(results);
     EXPECT_TRUE(matchesExpected(log, expected))

@@ -3,6 +3,7 @@
 #include "TableHarness.h"
 #include "platform/BmpDecoder.h"
 #include "platform/SystemMetrics.h"
+#include "records/RecordsFileStorage.h"
 
 #include <filesystem>
 #include <limits>
@@ -128,6 +129,17 @@ TEST_F(ClockAndOptions, OptionsSurviveARestart) {
     EXPECT_TRUE(menu().isChecked(command::Intermediate));
     EXPECT_FALSE(menu().isChecked(command::Easy));
     EXPECT_EQ(window().background, platform::sysColor(platform::SysColor::Window));
+}
+
+// A page or a session can end without Exit: what changes is in the file at once.
+TEST_F(ClockAndOptions, ChosenOptionIsInTheRecordsFileBeforeTheProgramEnds) {
+    start();
+    const std::string file = (programDirectory() / "MEROPAT.DAT").string();
+    harness().command(command::Hard);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(loadRecordsFile(file).settings.difficulty, Hard);
+    harness().command(command::GreenBackground);
+    EXPECT_FALSE(loadRecordsFile(file).settings.greenBackground);
 }
 
 TEST_F(ClockAndOptions, GreenBackgroundOffRepaintsTheTableInTheWindowColour) {

@@ -38,3 +38,8 @@ MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libs
 # installed layout.
 MERO_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick
                     desktop-file-utils appstream-util man-db)
+# What the page needs: Debian's emscripten (with the parser its optimiser loads) and Python
+# for the local file server.
+MERO_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build python3)
+# What the browser test needs on top: Debian's Chromium, driven through its DevTools protocol.
+MERO_BROWSER_TEST_PACKAGES=(chromium)

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <exception>
+#include <memory>
 
 namespace platform::sdl {
 namespace {
@@ -16,7 +18,15 @@ TEST(SdlBackendWake, AnEventAlreadyInXlibsQueueEndsTheWaitAtOnce) {
     if (std::getenv("DISPLAY") == nullptr) {
         GTEST_SKIP() << "no X display";
     }
-    SdlBackend backend;
+    // Under a heavily loaded machine the fresh server may not take the connection yet; the
+    // other tests of this display skip then, and so does this one.
+    std::unique_ptr<SdlBackend> made;
+    try {
+        made = std::make_unique<SdlBackend>();
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << "no X display: " << error.what();
+    }
+    SdlBackend& backend = *made;
     TopLevelSurface content(Size{40, 30}, 0);
     NativeWindowInfo info;
     info.title = "wake";

@@ -1,6 +1,8 @@
 // PNG output read back with libpng: every pixel survives, and a bad path is reported.
 #include "platform/PngWriter.h"
 
+#include "platform/StoredPngWriter.h"
+
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <png.h>
@@ -28,25 +30,44 @@ Bitmap readBack(const std::string& path) {
     return bitmap;
 }
 
+std::string scratchPath() {
+    return (std::filesystem::temp_directory_path() /
+            ("mero-png-writer-test-" + std::to_string(::getpid()) + ".png"))
+        .string();
+}
+
 TEST(PngWriterTest, EveryPixelReadsBackUnchanged) {
     Bitmap picture(17, 9);
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 17; ++x)
             picture.setPixel(x, y, rgb(x * 15, y * 28, 255 - x * y));
-    const auto path = (std::filesystem::temp_directory_path() /
-                       ("mero-png-writer-test-" + std::to_string(::getpid()) + ".png"))
-                          .string();
+    const auto path = scratchPath();
     writePng(picture, path);
     EXPECT_EQ(readBack(path), picture);
     std::filesystem::remove(path);
 }
 
+// Big enough that the stored data spans several deflate blocks of at most 65535 bytes.
+TEST(PngWriterTest, StoredDataReadsBackUnchangedAcrossBlocks) {
+    Bitmap picture(300, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            picture.setPixel(x, y, rgb(x, y, x ^ y));
+    const auto path = scratchPath();
+    writeStoredPng(picture, path);
+    EXPECT_EQ(readBack(path), picture);
+    std::filesystem::remove(path);
+}
+
 TEST(PngWriterTest, UnwritablePathThrowsNamingIt) {
-    try {
-        writePng(Bitmap(2, 2), "/nonexistent-folder/x.png");
-        FAIL() << "wrote into a folder that does not exist";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("/nonexistent-folder/x.png"), std::string::npos);
+    for (auto write : {&writePng, &writeStoredPng}) {
+        try {
+            write(Bitmap(2, 2), "/nonexistent-folder/x.png");
+            FAIL() << "wrote into a folder that does not exist";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("/nonexistent-folder/x.png"),
+                      std::string::npos);
+        }
     }
 }
 

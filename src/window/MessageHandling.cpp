@@ -1,0 +1,35 @@
+// Every message of the table window: the keyboard's focus frame is taken off around it, and
+// the records are written whenever it has changed them (the end of a game, a new record, an
+// option, the hint window's place, stored when the table next hears of anything), since a
+// page or a session can end without warning.
+#include "records/RecordsFileStorage.h"
+#include "window/TableWindow.h"
+
+namespace mero {
+
+std::intptr_t TableWindow::handleMessage(const platform::Message& message) {
+    if (message.id == platform::WM_LBUTTONDOWN || message.id == platform::WM_RBUTTONDOWN) {
+        focusShown_ = false;
+    }
+    // The frame is inverted, so anything drawn over it would leave half of it behind: it is
+    // taken off before any message of the window is handled and put back once all are done.
+    if (messageDepth_++ == 0) {
+        hideFocusFrame();
+    }
+    const std::intptr_t result = platform::Window::handleMessage(message);
+    saveChangedRecords();
+    if (--messageDepth_ == 0 && message.id != platform::WM_DESTROY) {
+        showFocusFrame();
+    }
+    return result;
+}
+
+void TableWindow::saveChangedRecords() {
+    const RecordsFileBytes now = toBytes(records_);
+    if (now != savedRecords_ && !paths_.dataFilePath.empty()) {
+        saveRecordsWhilePlaying(recordsKeeper_, records_);
+        savedRecords_ = now;
+    }
+}
+
+} // namespace mero
