@@ -2,7 +2,7 @@
 // names the place beside it.
 #include "records/HelpFileLocation.h"
 
-#include "records/TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <fstream>

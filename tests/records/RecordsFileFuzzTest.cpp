@@ -1,7 +1,7 @@
 // Stands in for a fuzz target: the loader must take any file at all and give a record
 // that the game can use and that saves and loads back unchanged.
 #include "RawRecordBytes.h"
-#include "TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsFileStorage.h"
 

@@ -1,8 +1,8 @@
 // Saving never loses the player's records: the old file is replaced only by a complete
 // new one.
 #include "RawRecordBytes.h"
-#include "TemporaryDirectory.h"
 #include "Unprivileged.h"
+#include "support/TemporaryDirectory.h"
 #include "records/RecordsFileStorage.h"
 
 #include <filesystem>

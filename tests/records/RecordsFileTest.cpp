@@ -3,7 +3,7 @@
 #include "records/RecordsFile.h"
 
 #include "RawRecordBytes.h"
-#include "TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 #include "records/RecordsFileStorage.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "records/RecordsPlace.h"
 
 #include "RawRecordBytes.h"
-#include "TemporaryDirectory.h"
+#include "support/TemporaryDirectory.h"
 #include "records/RecordsFileStorage.h"
 #include "records/RecordsKeeper.h"
 

@@ -2,12 +2,13 @@
 // directory, with a stock laid in a chosen order, and the helpers a player's session needs.
 #pragma once
 
-#include "window/Deal.h"
 #include "game/Rules.h"
 #include "platform/MenuBar.h"
 #include "platform/ProgramScript.h"
 #include "platform/headless/Harness.h"
+#include "support/TemporaryDirectory.h"
 #include "window/CommandIds.h"
+#include "window/Deal.h"
 #include "window/TableWindow.h"
 
 #include <algorithm>
@@ -16,39 +17,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace mero::testing_support {
-
-// A fresh directory under the system's temporary folder, removed at the end.
-class TemporaryDirectory {
-public:
-    TemporaryDirectory() {
-        const auto base = std::filesystem::temp_directory_path();
-        for (int attempt = 0;; ++attempt) {
-            path_ = base / ("mero-table-" + std::to_string(::getpid()) + "-" +
-                            std::to_string(counter()++));
-            if (std::filesystem::create_directory(path_)) {
-                break;
-            }
-        }
-    }
-    ~TemporaryDirectory() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    static int& counter() {
-        static int value = 0;
-        return value;
-    }
-    std::filesystem::path path_;
-};
 
 // The stock order that turns the cards in `turnOrder` first (the first of them on top),
 // followed by every other stock card in code order.

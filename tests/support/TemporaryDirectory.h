@@ -12,7 +12,7 @@ class TemporaryDirectory {
 public:
     TemporaryDirectory() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "mero-records-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "mero-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("cannot make a temporary directory");
         }
