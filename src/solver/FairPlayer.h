@@ -1,0 +1,38 @@
+// The fair player: it never reads the real stock, only which cards are still unseen. For a
+// choice it deals the unseen cards in fresh orders and scores every option on the same
+// orders with a lookahead rollout, dropping an option once it is clearly behind the leader.
+#pragma once
+
+#include "solver/Choices.h"
+
+#include <cstdint>
+#include <optional>
+#include <stop_token>
+
+namespace mero::solver {
+
+struct FairPlayerSettings {
+    int samples = 400;
+    // A cap on the work of one decision, counted in games played out rather than in seconds
+    // so that a seed always gives the same answer; about half a second on a 2020s core.
+    long playoutCap = 60000;
+    // An option is dropped when the leader's paired lead exceeds this many standard errors.
+    double dropAfterStandardErrors = 2.5;
+};
+
+inline constexpr FairPlayerSettings NormalFairPlayer{400, 60000, 2.5};
+inline constexpr FairPlayerSettings StrongFairPlayer{1000, 120000, 2.5};
+
+struct FairDecision {
+    Move move;
+    int samplesUsed = 0;
+    long playouts = 0;
+};
+
+// The fair player's choice in a position where a choice is due (see advanceToChoice), or
+// nothing when the game is over or the stop was requested.
+std::optional<FairDecision> chooseFairMove(const Position& position,
+                                           const FairPlayerSettings& settings, std::uint64_t seed,
+                                           std::stop_token stop = {});
+
+} // namespace mero::solver
