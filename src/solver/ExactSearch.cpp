@@ -135,14 +135,37 @@ void listAllMoves(const Position& position, Choices& moves) {
     }
 }
 
+// The choices of advanceToChoice, the base policy's first.
+void listOrderedChoices(const Position& position, Choices& moves) {
+    Choices choices;
+    listChoices(position, choices);
+    const int first = basePolicyChoice(position, choices);
+    moves.count = 0;
+    moves.add(choices.moves[first]);
+    for (int i = 0; i < choices.count; ++i) {
+        if (i != first) {
+            moves.add(choices.moves[i]);
+        }
+    }
+}
+
+// Two passes: the first searches only the choices that advanceToChoice leaves, a far smaller
+// tree whose wins are real wins; only when it finds none does the second, over every move,
+// decide whether the position is lost.
+enum class MoveSet { Choices, Every };
+
 class Search {
 public:
-    explicit Search(SearchClock& clock) : clock_(clock) {}
+    Search(SearchClock& clock, MoveSet moveSet) : clock_(clock), moveSet_(moveSet) {}
 
     bool wins(const Position& start) {
         Position position = start;
         const std::size_t lineBefore = line_.size();
-        while (playSafeMove(position, line_)) {
+        if (moveSet_ == MoveSet::Choices) {
+            advanceToChoice(position, &line_);
+        } else {
+            while (playSafeMove(position, line_)) {
+            }
         }
         if (position.isWon()) {
             return true;
@@ -152,14 +175,20 @@ public:
             line_.resize(lineBefore);
             return false;
         }
-        // The relaxation costs more than a step, so it is asked only as a card is turned.
-        if (position.upturned == 0 && solveRelaxed(position, 400) == Relaxed::Unwinnable) {
+        // The relaxation costs more than a step, so over every move it is asked only as a card
+        // is turned.
+        if ((moveSet_ == MoveSet::Choices || position.upturned == 0) &&
+            solveRelaxed(position, 400) == Relaxed::Unwinnable) {
             searched_.insert(key);
             line_.resize(lineBefore);
             return false;
         }
         Choices moves;
-        listAllMoves(position, moves);
+        if (moveSet_ == MoveSet::Choices) {
+            listOrderedChoices(position, moves);
+        } else {
+            listAllMoves(position, moves);
+        }
         for (int i = 0; i < moves.count; ++i) {
             Position next = position;
             apply(next, moves.moves[i]);
@@ -182,6 +211,7 @@ public:
 
 private:
     SearchClock& clock_;
+    MoveSet moveSet_;
     SearchedPositions searched_;
     std::vector<Move> line_;
 };
@@ -189,12 +219,16 @@ private:
 } // namespace
 
 OpenResult exactSearch(const Position& position, SearchClock& clock) {
-    auto search = std::make_unique<Search>(clock);
     OpenResult result;
-    if (search->wins(position)) {
-        result.outcome = OpenOutcome::Won;
-        result.line = std::move(search->line());
-    } else if (!clock.expired()) {
+    for (const MoveSet moveSet : {MoveSet::Choices, MoveSet::Every}) {
+        auto search = std::make_unique<Search>(clock, moveSet);
+        if (search->wins(position)) {
+            result.outcome = OpenOutcome::Won;
+            result.line = std::move(search->line());
+            return result;
+        }
+    }
+    if (!clock.expired()) {
         result.outcome = OpenOutcome::Lost;
     }
     return result;

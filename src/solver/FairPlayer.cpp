@@ -83,7 +83,8 @@ std::optional<FairDecision> chooseFairMove(const Position& position,
         const Position sampled = withSampledStock(position, random);
         for (auto& candidate : candidates) {
             if (candidate.alive) {
-                const int score = lookaheadScore(sampled, candidate.move, decision.playouts);
+                const int score =
+                    lookaheadScore(sampled, candidate.move, settings.lookahead, decision.playouts);
                 candidate.scores.push_back(score);
                 candidate.total += score;
             }

@@ -11,7 +11,7 @@ namespace mero::solver {
 
 OpenResult solveOpen(const Position& position, const OpenSolverSettings& settings,
                      std::stop_token stop) {
-    SearchClock clock(std::chrono::steady_clock::now() + settings.timeLimit, std::move(stop));
+    SearchClock clock(settings.timeLimit, settings.limitClock, std::move(stop));
     OpenResult result;
     if (position.isWon()) {
         result.outcome = OpenOutcome::Won;

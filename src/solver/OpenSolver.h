@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/Position.h"
+#include "solver/SearchClock.h"
 
 #include <chrono>
 #include <stop_token>
@@ -20,7 +21,8 @@ struct OpenResult {
 
 struct OpenSolverSettings {
     std::chrono::milliseconds timeLimit{10000};
-    int highestRolloutLevel = 2;
+    LimitClock limitClock = LimitClock::Wall;
+    int highestRolloutLevel = 4;
 };
 
 // Cancelling gives Unknown. The search is deterministic; only the time limit can cut it short.

@@ -3,6 +3,8 @@
 
 #include "solver/BasePolicy.h"
 
+#include <algorithm>
+
 namespace mero::solver {
 
 Position withSampledStock(const Position& position, SolverRandom& random) {
@@ -42,24 +44,22 @@ std::uint64_t positionSeed(const Position& position, std::uint64_t seed) {
     return hash;
 }
 
-int lookaheadScore(const Position& position, const Move& move, long& playouts) {
+int lookaheadScore(const Position& position, const Move& move, int depth, long& playouts) {
     Position next = position;
     apply(next, move);
     if (!advanceToChoice(next)) {
         return finalScore(next);
     }
+    if (depth <= 0) {
+        playOutWithBasePolicy(next);
+        ++playouts;
+        return finalScore(next);
+    }
     Choices choices;
     listChoices(next, choices);
     int best = 0;
-    for (int i = 0; i < choices.count; ++i) {
-        Position rollout = next;
-        apply(rollout, choices.moves[i]);
-        playOutWithBasePolicy(rollout);
-        ++playouts;
-        const int score = finalScore(rollout);
-        if (score > best) {
-            best = score;
-        }
+    for (int i = 0; i < choices.count && best < WinBonus; ++i) {
+        best = std::max(best, lookaheadScore(next, choices.moves[i], depth - 1, playouts));
     }
     return best;
 }

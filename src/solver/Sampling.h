@@ -17,9 +17,9 @@ Position withSampledStock(const Position& position, SolverRandom& random);
 // can see, so the same position and seed give the same answer whatever came before.
 std::uint64_t positionSeed(const Position& position, std::uint64_t seed);
 
-// Plays `move` and then finishes the game with one step of lookahead: at the next choice
-// each option is finished with the base policy and the best final score counts. `playouts`
-// grows by the number of games played out.
-int lookaheadScore(const Position& position, const Move& move, long& playouts);
+// Plays `move` and then finishes the game with `depth` steps of lookahead: at each of the
+// next `depth` choices every option is tried, the games are finished with the base policy and
+// the best final score counts. `playouts` grows by the number of games played out.
+int lookaheadScore(const Position& position, const Move& move, int depth, long& playouts);
 
 } // namespace mero::solver

@@ -28,13 +28,19 @@ double threadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+OpenSolverSettings openSettings() {
+    OpenSolverSettings settings;
+    settings.limitClock = LimitClock::ThreadCpu;
+    return settings;
+}
+
 DealResult playDeal(const SolveOptions& options, std::uint32_t deal) {
     DealResult result;
     result.deal = deal;
     const Position start = dealtPosition(stockForDeal(deal), options.wastePiles);
     if (options.open) {
         const double before = threadCpuSeconds();
-        const OpenResult open = solveOpen(start, OpenSolverSettings{});
+        const OpenResult open = solveOpen(start, openSettings());
         result.seconds = threadCpuSeconds() - before;
         result.outcome = open.outcome;
         result.lineLength = static_cast<int>(open.line.size());
