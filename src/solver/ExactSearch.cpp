@@ -156,7 +156,8 @@ enum class MoveSet { Choices, Every };
 
 class Search {
 public:
-    Search(SearchClock& clock, MoveSet moveSet) : clock_(clock), moveSet_(moveSet) {}
+    Search(SearchClock& clock, MoveSet moveSet, bool pruneWithRelaxation)
+        : clock_(clock), moveSet_(moveSet), pruneWithRelaxation_(pruneWithRelaxation) {}
 
     bool wins(const Position& start) {
         Position position = start;
@@ -212,16 +213,17 @@ public:
 private:
     SearchClock& clock_;
     MoveSet moveSet_;
+    bool pruneWithRelaxation_;
     SearchedPositions searched_;
     std::vector<Move> line_;
 };
 
 } // namespace
 
-OpenResult exactSearch(const Position& position, SearchClock& clock) {
+OpenResult exactSearch(const Position& position, bool pruneWithRelaxation, SearchClock& clock) {
     OpenResult result;
     for (const MoveSet moveSet : {MoveSet::Choices, MoveSet::Every}) {
-        auto search = std::make_unique<Search>(clock, moveSet);
+        auto search = std::make_unique<Search>(clock, moveSet, pruneWithRelaxation);
         if (search->wins(position)) {
             result.outcome = OpenOutcome::Won;
             result.line = std::move(search->line());

@@ -9,6 +9,6 @@
 namespace mero::solver {
 
 // Won with its line, Lost when every line was searched, Unknown when the clock ran out.
-OpenResult exactSearch(const Position& position, SearchClock& clock);
+OpenResult exactSearch(const Position& position, bool pruneWithRelaxation, SearchClock& clock);
 
 } // namespace mero::solver

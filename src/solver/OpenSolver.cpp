@@ -17,7 +17,7 @@ OpenResult solveOpen(const Position& position, const OpenSolverSettings& setting
         result.outcome = OpenOutcome::Won;
         return result;
     }
-    if (isProvenLost(position)) {
+    if (settings.pruneWithRelaxation ? isProvenLost(position) : isLost(position)) {
         result.outcome = OpenOutcome::Lost;
         return result;
     }
@@ -29,7 +29,7 @@ OpenResult solveOpen(const Position& position, const OpenSolverSettings& setting
             return result;
         }
     }
-    return exactSearch(position, clock);
+    return exactSearch(position, settings.pruneWithRelaxation, clock);
 }
 
 } // namespace mero::solver

@@ -23,6 +23,8 @@ struct OpenSolverSettings {
     std::chrono::milliseconds timeLimit{10000};
     LimitClock limitClock = LimitClock::Wall;
     int highestRolloutLevel = 4;
+    // Off only to check the relaxation against searches that do not use it.
+    bool pruneWithRelaxation = true;
 };
 
 // Cancelling gives Unknown. The search is deterministic; only the time limit can cut it short.

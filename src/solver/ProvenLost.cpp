@@ -18,6 +18,11 @@ public:
         }
         height_ = position.pileSize;
         counts_ = position.foundation;
+        for (int p = 0; p < position.wastePiles; ++p) {
+            for (int i = 0; i < height_[p]; ++i) {
+                ++inWaste_[position.pile[p][i]];
+            }
+        }
     }
 
     Relaxed run() {
@@ -44,7 +49,64 @@ private:
         return height_[p] == 0 ? 0 : position_.pile[p][height_[p] - 1];
     }
 
+    // A move that some winning order makes, if any does: a card at hand when no waste card
+    // shares its rank (cards at hand are alike and always there, so the foundation may as well
+    // take it now), or a waste card that is the only one of its rank on the waste piles (any
+    // win giving this foundation a card at hand instead can swap the two).
+    struct SafeMove {
+        int foundation;
+        int pile; // −1: a card at hand
+    };
+
+    bool findSafeMove(SafeMove& move) const {
+        for (int f = 0; f < Foundations; ++f) {
+            const std::uint8_t need = Sequences.needAfter[f][counts_[f]];
+            if (need == 0) {
+                continue;
+            }
+            if (inWaste_[need] == 0 && atHand_[need] != 0) {
+                move = {f, -1};
+                return true;
+            }
+            if (inWaste_[need] == 1) {
+                for (int p = 0; p < position_.wastePiles; ++p) {
+                    if (top(p) == need) {
+                        move = {f, p};
+                        return true;
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+    void play(const SafeMove& move, int direction) {
+        const std::uint8_t rank =
+            direction > 0 ? Sequences.needAfter[move.foundation][counts_[move.foundation]]
+                          : Sequences.needAfter[move.foundation][counts_[move.foundation] - 1];
+        counts_[move.foundation] = static_cast<std::uint8_t>(counts_[move.foundation] + direction);
+        if (move.pile < 0) {
+            atHand_[rank] = static_cast<std::uint8_t>(atHand_[rank] - direction);
+        } else {
+            height_[move.pile] = static_cast<std::uint8_t>(height_[move.pile] - direction);
+            inWaste_[rank] = static_cast<std::uint8_t>(inWaste_[rank] - direction);
+        }
+    }
+
     bool search() {
+        std::array<SafeMove, FoundationCards * Foundations> safe{};
+        int safeCount = 0;
+        while (findSafeMove(safe[safeCount])) {
+            play(safe[safeCount++], +1);
+        }
+        const bool won = searchChoices();
+        while (safeCount > 0) {
+            play(safe[--safeCount], -1);
+        }
+        return won;
+    }
+
+    bool searchChoices() {
         if (counts_[0] == FoundationCards && counts_[1] == FoundationCards &&
             counts_[2] == FoundationCards && counts_[3] == FoundationCards) {
             return true;
@@ -64,22 +126,18 @@ private:
             for (int p = 0; p < position_.wastePiles; ++p) {
                 if (top(p) == need) {
                     fromWaste = true;
-                    --height_[p];
-                    ++counts_[f];
+                    play({f, p}, +1);
                     const bool won = search();
-                    --counts_[f];
-                    ++height_[p];
+                    play({f, p}, -1);
                     if (won) {
                         return true;
                     }
                 }
             }
             if (!fromWaste && atHand_[need] != 0) {
-                --atHand_[need];
-                ++counts_[f];
+                play({f, -1}, +1);
                 const bool won = search();
-                --counts_[f];
-                ++atHand_[need];
+                play({f, -1}, -1);
                 if (won) {
                     return true;
                 }
@@ -99,6 +157,7 @@ private:
     std::array<std::uint8_t, Ranks + 1> atHand_{};
     std::array<std::uint8_t, MaxWastePiles> height_{};
     std::array<std::uint8_t, Foundations> counts_{};
+    std::array<std::uint8_t, Ranks + 1> inWaste_{};
     std::unordered_set<std::uint64_t> unwinnable_;
 };
 

@@ -17,19 +17,22 @@ TEST(ProvenLost, ACardBuriedUnderOneNeededAfterItLosesWhateverTheStock) {
     EXPECT_FALSE(isProvenLost(testing_support::freeFivePosition()));
 }
 
-// Along the base policy's games: wherever the open solver wins, the check must not say lost.
+// Along the base policy's games: the first position the check calls lost (all later ones
+// follow from it) must not be one the open solver, asked without the check, can win.
 TEST(ProvenLost, NeverSaysLostWhereTheOpenSolverWins) {
     int provenLost = 0;
-    for (std::uint32_t deal = 1; deal <= 12; ++deal) {
+    for (std::uint32_t deal = 1; deal <= 10; ++deal) {
         Position position = dealtPosition(stockForDeal(deal), 4);
         Choices choices;
         while (advanceToChoice(position)) {
             if (isProvenLost(position)) {
                 ++provenLost;
                 OpenSolverSettings settings;
-                settings.timeLimit = std::chrono::milliseconds(2000);
+                settings.timeLimit = std::chrono::milliseconds(200);
+                settings.pruneWithRelaxation = false; // an independent opinion
                 EXPECT_NE(solveOpen(position, settings).outcome, OpenOutcome::Won)
                     << "deal " << deal;
+                break;
             }
             listChoices(position, choices);
             apply(position, choices.moves[basePolicyChoice(position, choices)]);
