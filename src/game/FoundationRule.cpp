@@ -16,10 +16,6 @@ bool isFull(const Table& table, int i) {
     return table.foundation(i).count >= FullFoundation;
 }
 
-std::uint8_t sequenceRank(int i, int k) {
-    return static_cast<std::uint8_t>((k * i - 1) % RanksInSuit + 1);
-}
-
 bool fitsFoundation(const Table& table, int i, std::uint8_t rank) {
     return !isFull(table, i) && rank == nextNeeded(table, i);
 }

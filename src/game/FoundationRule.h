@@ -2,13 +2,12 @@
 // with rank i and counts by i, wrapping from King to Ace, whatever the suit.
 #pragma once
 
+#include "game/Rules.h"
 #include "game/Table.h"
 
 #include <cstdint>
 
 namespace mero {
-
-inline constexpr int FullFoundation = 13;
 
 // The rank foundation i (1 … 4) needs next. Test isFull first: on a full foundation the
 // result means nothing.
@@ -16,9 +15,6 @@ std::uint8_t nextNeeded(const Table& table, int i);
 
 // Foundation i holds 13 or more cards.
 bool isFull(const Table& table, int i);
-
-// The rank at position k (1 … 13) of foundation i's sequence.
-std::uint8_t sequenceRank(int i, int k);
 
 // A card of this rank may go to foundation i: it is not full and needs exactly this rank.
 bool fitsFoundation(const Table& table, int i, std::uint8_t rank);

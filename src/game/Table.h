@@ -3,14 +3,12 @@
 #pragma once
 
 #include "game/Pile.h"
+#include "game/PileId.h"
 
 #include <array>
 #include <cstdint>
 
 namespace mero {
-
-inline constexpr int MaxWastePiles = 6;
-inline constexpr int FoundationCount = 4;
 
 enum SelectionKind : std::uint8_t {
     NothingSelected = 0,
@@ -40,13 +38,5 @@ struct Table {
     Pile& foundation(int i) { return foundations[i - 1]; }
     const Pile& foundation(int i) const { return foundations[i - 1]; }
 };
-
-// Waste piles 1 … n are in play; a count from a damaged record never reaches past pile 6.
-inline int wastePilesInPlay(int wastePileCount) {
-    if (wastePileCount < 0) {
-        return 0;
-    }
-    return wastePileCount > MaxWastePiles ? MaxWastePiles : wastePileCount;
-}
 
 } // namespace mero

@@ -60,7 +60,8 @@ void apply(Position& position, const Move& move) {
         break;
     case Move::Kind::WasteToFoundation:
         ++position.foundation[move.foundation];
-        --position.pileSize[move.pile];
+        // Places above a pile's top stay zero, so equal piles compare equal.
+        position.pile[move.pile][--position.pileSize[move.pile]] = 0;
         break;
     }
 }

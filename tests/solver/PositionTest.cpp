@@ -1,7 +1,7 @@
 // The compact position keeps the game's rules.
 #include "PositionBuilder.h"
 #include "game/DealNumber.h"
-#include "game/FoundationRule.h"
+#include "game/Rules.h"
 #include "solver/Choices.h"
 #include "solver/SolverRandom.h"
 
