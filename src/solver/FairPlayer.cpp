@@ -60,10 +60,14 @@ std::optional<FairDecision> chooseFairMove(const Position& position,
                                            std::stop_token stop) {
     Choices choices;
     listChoices(position, choices);
-    if (choices.count == 0 || isOver(position)) {
+    if (isOver(position)) {
         return std::nullopt;
     }
     FairDecision decision;
+    if (choices.count == 0) {
+        decision.move = {Move::Kind::Turn, 0, 0}; // nothing else can move
+        return decision;
+    }
     decision.move = choices.moves[0];
     if (choices.count == 1) {
         return decision;

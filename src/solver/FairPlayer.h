@@ -33,8 +33,9 @@ struct FairDecision {
     long playouts = 0;
 };
 
-// The fair player's choice in a position where a choice is due (see advanceToChoice), or
-// nothing when the game is over or the stop was requested.
+// The fair player's move in any position of a game that is not over: turning the stock when
+// nothing else can move, else its choice among the moves listChoices offers. Nothing when
+// the game is over or the stop was requested.
 std::optional<FairDecision> chooseFairMove(const Position& position,
                                            const FairPlayerSettings& settings, std::uint64_t seed,
                                            std::stop_token stop = {});

@@ -55,8 +55,12 @@ TEST(FairPlayer, AStoppedSearchAnswersNothing) {
     EXPECT_FALSE(chooseFairMove(firstChoiceOfDeal(5), QuickSettings, 1, source.get_token()));
 }
 
-TEST(FairPlayer, AFinishedGameHasNoChoice) {
+TEST(FairPlayer, TurnsWhenNothingElseMovesAndHasNoMoveAfterTheEnd) {
+    const auto turn = chooseFairMove(positionOf({1, 1, 1, 1}, {{9}}, {7, 11}), QuickSettings, 1);
+    ASSERT_TRUE(turn);
+    EXPECT_EQ(turn->move.kind, Move::Kind::Turn);
     EXPECT_FALSE(chooseFairMove(positionOf({13, 13, 13, 13}, {}, {}), QuickSettings, 1));
+    EXPECT_FALSE(chooseFairMove(positionOf({13, 13, 13, 11}, {{13, 13}}, {}), QuickSettings, 1));
 }
 
 } // namespace
