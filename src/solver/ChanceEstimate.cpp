@@ -32,7 +32,10 @@ std::optional<double> rawRolloutShare(const Position& position, std::uint64_t se
 }
 
 double calibratedChance(int wastePiles, double raw) {
-    const auto& table = ChanceCalibrationTables[std::clamp(wastePiles, 4, 6) - 4];
+    return calibratedChance(ChanceCalibrationTables[std::clamp(wastePiles, 4, 6) - 4], raw);
+}
+
+double calibratedChance(const CalibrationTable& table, double raw) {
     // Straight lines between the bins' centres; flat beyond the outer centres.
     const double place = std::clamp(raw, 0.0, 1.0) * CalibrationBins - 0.5;
     if (place <= 0) {
@@ -43,7 +46,7 @@ double calibratedChance(int wastePiles, double raw) {
     }
     const auto low = static_cast<int>(place);
     const double along = place - low;
-    return table[low] * (1 - along) + table[low + 1] * along;
+    return table[low] + (table[low + 1] - table[low]) * along;
 }
 
 std::optional<ChanceEstimate> estimateChance(const Position& position, std::uint64_t seed,

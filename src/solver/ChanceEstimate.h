@@ -3,6 +3,7 @@
 // the fair player actually has.
 #pragma once
 
+#include "solver/ChanceCalibration.h"
 #include "solver/Position.h"
 
 #include <cstdint>
@@ -35,5 +36,7 @@ std::optional<double> rawRolloutShare(const Position& position, std::uint64_t se
 
 // The calibration table of `wastePiles` applied to a raw share.
 double calibratedChance(int wastePiles, double raw);
+// A calibration table applied to a raw share: straight lines between the bins' centres.
+double calibratedChance(const CalibrationTable& table, double raw);
 
 } // namespace mero::solver

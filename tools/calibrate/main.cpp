@@ -112,26 +112,14 @@ CalibrationTable fit(const std::vector<Sample>& samples) {
     return table;
 }
 
-double calibrated(const CalibrationTable& table, double raw) {
-    const double place = std::clamp(raw, 0.0, 1.0) * CalibrationBins - 0.5;
-    if (place <= 0) {
-        return table.front();
-    }
-    if (place >= CalibrationBins - 1) {
-        return table.back();
-    }
-    const auto low = static_cast<int>(place);
-    return table[low] * (1 - (place - low)) + table[low + 1] * (place - low);
-}
-
 // For each bin: positions, mean calibrated chance, share won; returns the largest difference.
 double check(const CalibrationTable& table, const std::vector<Sample>& samples, int wastePiles) {
     std::array<double, CalibrationBins> predicted{};
     std::array<double, CalibrationBins> wins{};
     std::array<int, CalibrationBins> count{};
     for (const auto& sample : samples) {
-        const int bin = binOf(calibrated(table, sample.raw));
-        predicted[bin] += calibrated(table, sample.raw);
+        const int bin = binOf(calibratedChance(table, sample.raw));
+        predicted[bin] += calibratedChance(table, sample.raw);
         wins[bin] += sample.won ? 1 : 0;
         ++count[bin];
     }
