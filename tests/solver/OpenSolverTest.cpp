@@ -11,6 +11,14 @@
 namespace mero::solver {
 namespace {
 
+// Answers must not depend on how fast the machine or the build is: CPU time, and plenty.
+OpenSolverSettings generous() {
+    OpenSolverSettings settings;
+    settings.timeLimit = std::chrono::minutes(2);
+    settings.limitClock = LimitClock::ThreadCpu;
+    return settings;
+}
+
 bool lineWins(Position position, const std::vector<Move>& line) {
     for (const Move& move : line) {
         if (!isLegal(position, move)) {
@@ -24,15 +32,16 @@ bool lineWins(Position position, const std::vector<Move>& line) {
 TEST(OpenSolver, WinningLinesAreLegalAndWinOnEveryDifficulty) {
     for (const auto& [deal, piles] : {std::pair{1U, 4}, {28U, 4}, {2U, 5}, {3U, 6}}) {
         const Position dealt = dealtPosition(stockForDeal(deal), piles);
-        const OpenResult result = solveOpen(dealt, OpenSolverSettings{});
+        const OpenResult result = solveOpen(dealt, generous());
         ASSERT_EQ(result.outcome, OpenOutcome::Won) << "deal " << deal;
         EXPECT_TRUE(lineWins(dealt, result.line)) << "deal " << deal;
     }
 }
 
 TEST(OpenSolver, ProvesALostPositionAndDoesNotDoubtAWonOne) {
-    EXPECT_EQ(solveOpen(testing_support::buriedFivePosition(), {}).outcome, OpenOutcome::Lost);
-    const OpenResult won = solveOpen(testing_support::freeFivePosition(), {});
+    EXPECT_EQ(solveOpen(testing_support::buriedFivePosition(), generous()).outcome,
+              OpenOutcome::Lost);
+    const OpenResult won = solveOpen(testing_support::freeFivePosition(), generous());
     EXPECT_EQ(won.outcome, OpenOutcome::Won);
     EXPECT_TRUE(lineWins(testing_support::freeFivePosition(), won.line));
 }
@@ -40,7 +49,7 @@ TEST(OpenSolver, ProvesALostPositionAndDoesNotDoubtAWonOne) {
 TEST(OpenSolver, ExactSearchAloneWinsAGameHalfPlayedAndProvesALoss) {
     // Half of a winning line of a Hard deal, then the exact search on its own.
     Position position = dealtPosition(stockForDeal(28), 4);
-    const OpenResult whole = solveOpen(position, OpenSolverSettings{});
+    const OpenResult whole = solveOpen(position, generous());
     ASSERT_EQ(whole.outcome, OpenOutcome::Won);
     for (const Move& move : whole.line) {
         if (position.stockSize <= 14 && position.upturned == 0) {
@@ -48,7 +57,7 @@ TEST(OpenSolver, ExactSearchAloneWinsAGameHalfPlayedAndProvesALoss) {
         }
         apply(position, move);
     }
-    OpenSolverSettings exactOnly;
+    OpenSolverSettings exactOnly = generous();
     exactOnly.highestRolloutLevel = -1;
     const OpenResult result = solveOpen(position, exactOnly);
     ASSERT_EQ(result.outcome, OpenOutcome::Won);
@@ -80,7 +89,7 @@ TEST(GameAnalysis, NamesTheMoveAfterWhichTheGameWasLost) {
         played.push_back(move);
     }
     ASSERT_FALSE(position.isWon());
-    const auto analysis = analyseGame(dealt, played, OpenSolverSettings{});
+    const auto analysis = analyseGame(dealt, played, generous());
     ASSERT_TRUE(analysis);
     ASSERT_EQ(analysis->verdict, GameAnalysis::Verdict::CouldHaveWon);
     EXPECT_TRUE(lineWins(dealt, analysis->winningLine));
@@ -93,13 +102,12 @@ TEST(GameAnalysis, NamesTheMoveAfterWhichTheGameWasLost) {
     }
     Position after = before;
     apply(after, played[n - 1]);
-    EXPECT_EQ(solveOpen(before, {}).outcome, OpenOutcome::Won);
-    EXPECT_EQ(solveOpen(after, {}).outcome, OpenOutcome::Lost);
+    EXPECT_EQ(solveOpen(before, generous()).outcome, OpenOutcome::Won);
+    EXPECT_EQ(solveOpen(after, generous()).outcome, OpenOutcome::Lost);
 }
 
 TEST(GameAnalysis, ADealWithNoWinSaysSo) {
-    const auto analysis =
-        analyseGame(testing_support::buriedFivePosition(), {}, OpenSolverSettings{});
+    const auto analysis = analyseGame(testing_support::buriedFivePosition(), {}, generous());
     ASSERT_TRUE(analysis);
     EXPECT_EQ(analysis->verdict, GameAnalysis::Verdict::NeverWinnable);
 }
