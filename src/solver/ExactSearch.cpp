@@ -6,20 +6,24 @@
 #include "solver/ProvenLost.h"
 
 #include <memory>
+#include <vector>
 
 namespace mero::solver {
 namespace {
 
-// A fixed-size set of position keys; once nearly full it stops taking new ones, which only
-// costs repeated work, never a wrong answer.
+// A set of position keys that starts small (a search that ends at once must not pay for
+// touching megabytes) and doubles up to a bound; once that is nearly full it takes no new
+// keys, which only costs repeated work, never a wrong answer.
 class SearchedPositions {
 public:
-    static constexpr std::size_t Slots = std::size_t{1} << 21;
+    static constexpr std::size_t FirstSlots = std::size_t{1} << 14;
+    static constexpr std::size_t MostSlots = std::size_t{1} << 22;
 
-    SearchedPositions() : slots_(std::make_unique<std::uint64_t[]>(Slots)) {}
+    SearchedPositions() : slots_(FirstSlots, 0) {}
 
     bool contains(std::uint64_t key) const {
-        for (std::size_t i = key & (Slots - 1);; i = (i + 1) & (Slots - 1)) {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = key & mask;; i = (i + 1) & mask) {
             if (slots_[i] == key) {
                 return true;
             }
@@ -30,23 +34,42 @@ public:
     }
 
     void insert(std::uint64_t key) {
-        if (used_ >= Slots / 4 * 3) {
-            return;
+        if (used_ >= slots_.size() / 4 * 3) {
+            if (slots_.size() >= MostSlots) {
+                return;
+            }
+            grow();
         }
-        for (std::size_t i = key & (Slots - 1);; i = (i + 1) & (Slots - 1)) {
-            if (slots_[i] == key) {
-                return;
-            }
-            if (slots_[i] == 0) {
-                slots_[i] = key;
-                ++used_;
-                return;
-            }
+        if (place(slots_, key)) {
+            ++used_;
         }
     }
 
 private:
-    std::unique_ptr<std::uint64_t[]> slots_;
+    static bool place(std::vector<std::uint64_t>& slots, std::uint64_t key) {
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t i = key & mask;; i = (i + 1) & mask) {
+            if (slots[i] == key) {
+                return false;
+            }
+            if (slots[i] == 0) {
+                slots[i] = key;
+                return true;
+            }
+        }
+    }
+
+    void grow() {
+        std::vector<std::uint64_t> larger(slots_.size() * 2, 0);
+        for (const std::uint64_t key : slots_) {
+            if (key != 0) {
+                place(larger, key);
+            }
+        }
+        slots_ = std::move(larger);
+    }
+
+    std::vector<std::uint64_t> slots_;
     std::size_t used_ = 0;
 };
 
