@@ -25,6 +25,7 @@ TEST(SolveOptions, RefusesWhatItCannotRun) {
         {"--piles", "4", "--deals", "5-2", "--player", "normal"},
         {"--piles", "4", "--deals", "0-2", "--player", "normal"},
         {"--piles", "4", "--deals", "1-x", "--player", "normal"},
+        {"--piles", "4", "--deals", "1-4294967295", "--player", "normal"},
         {"--piles", "4", "--deals", "1-2", "--player", "clever"},
         {"--piles", "4", "--deals", "1-2"},
         {"--piles", "4", "--deals", "1-2", "--player", "normal", "--open"},

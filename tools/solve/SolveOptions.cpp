@@ -29,6 +29,9 @@ const char* const SolveUsage =
 
 namespace {
 
+// Every deal's result is kept for the summary; a million is far more than a measurement needs.
+constexpr std::uint32_t MaxDealsPerRun = 1000000;
+
 std::optional<long> parseCount(const std::string& text, long low, long high) {
     if (text.empty() || text.size() > 9) {
         return std::nullopt;
@@ -86,6 +89,9 @@ ParsedOptions parseSolveOptions(const std::vector<std::string>& arguments) {
                 dash == std::string::npos ? first : parseDealNumber(value.substr(dash + 1));
             if (!first || !last || *last < *first) {
                 return fail("--deals must be A-B with deal numbers 1 <= A <= B <= 4294967295");
+            }
+            if (*last - *first >= MaxDealsPerRun) {
+                return fail("--deals may name at most 1000000 deals");
             }
             options.firstDeal = *first;
             options.lastDeal = *last;
