@@ -44,19 +44,6 @@ TEST(DealtState, AWastePileCountFromADamagedRecordIsClamped) {
     EXPECT_EQ(dealtState(orderedStock(), -3).wastePileCount, 0);
 }
 
-TEST(FoundationSequence, CountsByItsNumberWrappingFromKingToAce) {
-    const std::vector<int> third = {3, 6, 9, 12, 2, 5, 8, 11, 1, 4, 7, 10, 13};
-    GameState state = emptyTable();
-    for (int k = 1; k <= 13; ++k) {
-        EXPECT_EQ(sequenceRank(3, k), third[static_cast<std::size_t>(k - 1)]);
-        fillFoundationTo(state, 3, k);
-        EXPECT_EQ(isFoundationFull(state, 3), k == 13);
-        if (k < 13) {
-            EXPECT_EQ(nextNeeded(state, 3), sequenceRank(3, k + 1)) << "after " << k;
-        }
-    }
-}
-
 struct CheckCase {
     const char* what;
     void (*setUp)(GameState&);

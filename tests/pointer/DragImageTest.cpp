@@ -39,23 +39,25 @@ protected:
         });
     }
 
-    Pile& sourcePile() {
+    PileId sourceId() {
         switch (GetParam().source) {
         case Source::Upturned:
-            return table().upturned;
+            return PileId::Upturned;
         case Source::WasteOverCard:
-            return table().wastePile(1);
+            return wastePileId(1);
         case Source::WasteOverBase:
-            return table().wastePile(2);
+            return wastePileId(2);
         }
-        return table().upturned;
+        return PileId::Upturned;
     }
+    const Pile& sourcePile() { return table().pile(sourceId()); }
 
     // What a repaint draws with the dragged card taken off its pile.
-    platform::Bitmap tableWithoutTheCard(Pile& pile) {
-        --pile.count;
+    platform::Bitmap tableWithoutTheCard() {
+        const GameState game = window().game();
+        changeGame([this](GameState& without) { without.pile(sourceId()).pop(); });
         platform::Bitmap without = repaintedPicture();
-        ++pile.count;
+        window().setGame(game);
         return without;
     }
 };
@@ -63,14 +65,14 @@ protected:
 TEST_P(SaveUnderTest, ScreenIsTheTableWithoutTheCardPlusTheImage) {
     layTable();
     const platform::Bitmap before = picture();
-    Pile& pile = sourcePile();
+    const Pile& pile = sourcePile();
     const CardSlot start = topSlot(pile);
     const platform::Bitmap card = cardPiece(before, start.x, start.y);
     const platform::Point grab = centreOf(start);
 
     press(grab);
     // The repaint wipes the image at its start; the next move must still put back the table.
-    const platform::Bitmap without = tableWithoutTheCard(pile);
+    const platform::Bitmap without = tableWithoutTheCard();
 
     // Small steps that overlap the last place, jumps that do not, passes over the other piles
     // and the status line, partly outside the window, and a move to the same place.
