@@ -1,0 +1,30 @@
+// The quick policy every rollout finishes with, "tightest fit": a card goes to a foundation
+// when it can; otherwise onto the pile whose top is needed later than the card by the smallest
+// margin; failing that onto an empty pile, kept first for a King, which is needed last; and
+// failing that onto the pile whose top is needed latest, so no card needed soon is buried.
+#pragma once
+
+#include "solver/Choices.h"
+
+namespace mero::solver {
+
+// How many cards each foundation must take before it wants `rank`, the least over the
+// foundations; a large number when no foundation wants it any more.
+struct NeedDistances {
+    std::array<std::uint8_t, Ranks + 1> of{};
+    explicit NeedDistances(const Position& position);
+};
+
+// The index into `choices` the policy takes.
+int basePolicyChoice(const Position& position, const Choices& choices);
+
+// Plays the base policy to the end of the game.
+void playOutWithBasePolicy(Position& position);
+
+// A finished game's score: its foundation cards, and a bonus for a win that outweighs them all.
+inline constexpr int WinBonus = 100;
+inline int finalScore(const Position& position) {
+    return position.foundationCards() + (position.isWon() ? WinBonus : 0);
+}
+
+} // namespace mero::solver

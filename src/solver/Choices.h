@@ -1,0 +1,31 @@
+// Where play needs a decision. Moves that cannot matter are made at once: turning when
+// nothing else can move, and foundation plays that share neither their card nor their
+// foundation with another play. What is left is a real choice: where the upturned card goes,
+// or which of several competing free cards goes to which foundation.
+#pragma once
+
+#include "solver/Position.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace mero::solver {
+
+struct Choices {
+    std::array<Move, Foundations + MaxWastePiles + Foundations * MaxWastePiles> moves{};
+    int count = 0;
+
+    void add(const Move& move) { moves[count++] = move; }
+};
+
+// Plays the moves that need no decision until the game is over or a choice is due; returns
+// false when the game is over.
+// `played`, when given, receives every move made.
+bool advanceToChoice(Position& position, std::vector<Move>* played = nullptr);
+
+// The distinct choices in a position left by advanceToChoice: of several empty waste
+// piles only the first is offered, since they are alike.
+void listChoices(const Position& position, Choices& choices);
+
+} // namespace mero::solver

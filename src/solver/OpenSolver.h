@@ -1,0 +1,34 @@
+// The open solver, for after a game: it reads the real stock. Nested rollouts of rising level
+// look for a winning line first; then an exact search with a transposition table, pruned by
+// the proven-lost relaxation, either finds one or proves that none exists.
+#pragma once
+
+#include "solver/Position.h"
+#include "solver/SearchClock.h"
+
+#include <chrono>
+#include <stop_token>
+#include <vector>
+
+namespace mero::solver {
+
+enum class OpenOutcome { Won, Lost, Unknown };
+
+struct OpenResult {
+    OpenOutcome outcome = OpenOutcome::Unknown;
+    std::vector<Move> line; // for Won: every move from the position to the win, turns included
+};
+
+struct OpenSolverSettings {
+    std::chrono::milliseconds timeLimit{10000};
+    LimitClock limitClock = LimitClock::Wall;
+    int highestRolloutLevel = 4;
+    // Off only to check the relaxation against searches that do not use it.
+    bool pruneWithRelaxation = true;
+};
+
+// Cancelling gives Unknown. The search is deterministic; only the time limit can cut it short.
+OpenResult solveOpen(const Position& position, const OpenSolverSettings& settings,
+                     std::stop_token stop = {});
+
+} // namespace mero::solver

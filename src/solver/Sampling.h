@@ -1,0 +1,25 @@
+// What a player who cannot see the stock may do with it: deal the unseen cards in a fresh
+// order, and score a choice on such an order.
+#pragma once
+
+#include "solver/Choices.h"
+#include "solver/SolverRandom.h"
+
+#include <cstdint>
+
+namespace mero::solver {
+
+// The position with its stock replaced by the unseen cards in a random order. The order of
+// the real stock is never read.
+Position withSampledStock(const Position& position, SolverRandom& random);
+
+// A seed for thinking about this position: the caller's seed mixed with everything a player
+// can see, so the same position and seed give the same answer whatever came before.
+std::uint64_t positionSeed(const Position& position, std::uint64_t seed);
+
+// Plays `move` and then finishes the game with `depth` steps of lookahead: at each of the
+// next `depth` choices every option is tried, the games are finished with the base policy and
+// the best final score counts. `playouts` grows by the number of games played out.
+int lookaheadScore(const Position& position, const Move& move, int depth, long& playouts);
+
+} // namespace mero::solver

@@ -1,0 +1,46 @@
+// When a search must stop: a deadline or a stop request, looked at every few thousand steps.
+#pragma once
+
+#include <chrono>
+#include <ctime>
+#include <stop_token>
+
+namespace mero::solver {
+
+// Which time a limit counts: the wall clock, as a player waits, or the CPU time of the
+// searching thread, as a measurement on a busy machine must.
+enum class LimitClock { Wall, ThreadCpu };
+
+class SearchClock {
+public:
+    SearchClock(std::chrono::nanoseconds limit, LimitClock kind, std::stop_token stop)
+        : kind_(kind), deadline_(now() + limit), stop_(std::move(stop)) {}
+
+    bool expired() {
+        if (expired_) {
+            return true;
+        }
+        if (++steps_ % 1024 == 0) {
+            expired_ = stop_.stop_requested() || now() >= deadline_;
+        }
+        return expired_;
+    }
+
+private:
+    std::chrono::nanoseconds now() const {
+        if (kind_ == LimitClock::ThreadCpu) {
+            timespec cpu{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            return std::chrono::seconds(cpu.tv_sec) + std::chrono::nanoseconds(cpu.tv_nsec);
+        }
+        return std::chrono::steady_clock::now().time_since_epoch();
+    }
+
+    LimitClock kind_;
+    std::chrono::nanoseconds deadline_;
+    std::stop_token stop_;
+    long steps_ = 0;
+    bool expired_ = false;
+};
+
+} // namespace mero::solver

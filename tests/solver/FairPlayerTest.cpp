@@ -1,0 +1,67 @@
+// The fair player: same seed, same answer; blind to the stock's order; sensible where the
+// answer is plain.
+#include "solver/FairPlayer.h"
+
+#include "PositionBuilder.h"
+#include "game/DealNumber.h"
+
+#include <gtest/gtest.h>
+
+namespace mero::solver {
+namespace {
+
+using testing_support::positionOf;
+
+constexpr FairPlayerSettings QuickSettings{60, 20000, 2.5, 2};
+
+Position firstChoiceOfDeal(std::uint32_t deal) {
+    Position position = dealtPosition(stockForDeal(deal), 4);
+    Choices choices;
+    for (int made = 0; advanceToChoice(position); ++made) {
+        listChoices(position, choices);
+        if (made == 6) {
+            break;
+        }
+        apply(position, choices.moves[0]);
+    }
+    return position;
+}
+
+TEST(FairPlayer, TheSameSeedGivesTheSameChoiceAndTheStockOrderIsNeverRead) {
+    const Position position = firstChoiceOfDeal(3);
+    Position reordered = position;
+    std::reverse(reordered.stock.begin(), reordered.stock.begin() + reordered.stockSize);
+    const auto first = chooseFairMove(position, QuickSettings, 42);
+    const auto again = chooseFairMove(position, QuickSettings, 42);
+    const auto blind = chooseFairMove(reordered, QuickSettings, 42);
+    ASSERT_TRUE(first && again && blind);
+    EXPECT_EQ(first->move, again->move);
+    EXPECT_EQ(first->move, blind->move);
+    EXPECT_EQ(first->samplesUsed, blind->samplesUsed);
+}
+
+TEST(FairPlayer, KeepsTheCardThatIsNeededFirstUncovered) {
+    // Foundation 4 wants 5, 9, King; a Five waits on pile 1, the King is still unseen. The Nine
+    // must not go onto the Five, and its own place is the empty pile.
+    const Position position = positionOf({13, 13, 13, 10}, {{5}}, {13}, 4, 9);
+    const auto decision = chooseFairMove(position, QuickSettings, 1);
+    ASSERT_TRUE(decision);
+    EXPECT_EQ(decision->move, (Move{Move::Kind::UpturnedToWaste, 1, 0}));
+}
+
+TEST(FairPlayer, AStoppedSearchAnswersNothing) {
+    std::stop_source source;
+    source.request_stop();
+    EXPECT_FALSE(chooseFairMove(firstChoiceOfDeal(5), QuickSettings, 1, source.get_token()));
+}
+
+TEST(FairPlayer, TurnsWhenNothingElseMovesAndHasNoMoveAfterTheEnd) {
+    const auto turn = chooseFairMove(positionOf({1, 1, 1, 1}, {{9}}, {7, 11}), QuickSettings, 1);
+    ASSERT_TRUE(turn);
+    EXPECT_EQ(turn->move.kind, Move::Kind::Turn);
+    EXPECT_FALSE(chooseFairMove(positionOf({13, 13, 13, 13}, {}, {}), QuickSettings, 1));
+    EXPECT_FALSE(chooseFairMove(positionOf({13, 13, 13, 11}, {{13, 13}}, {}), QuickSettings, 1));
+}
+
+} // namespace
+} // namespace mero::solver

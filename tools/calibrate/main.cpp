@@ -1,0 +1,235 @@
+// merovantile-calibrate [--deals A-B] [--threads N]
+//
+// Plays the deals with the fair player (normal) on each difficulty and, at every fourth
+// choice, takes the chance estimate's raw rollout share; when the game ends, each share is
+// paired with whether the game was won. The share of wins among the positions of each tenth
+// of raw share, made to rise with the raw share, is that difficulty's calibration table. The
+// tables are fitted on the first two thirds of the deals and checked on the last third, then
+// fitted again on all of them; the source file of the tables goes to standard output and the
+// check to standard error. The default deals lie far from any the tests play.
+#include "game/DealNumber.h"
+#include "solver/ChanceCalibration.h"
+#include "solver/ChanceEstimate.h"
+#include "solver/FairPlayer.h"
+#include "solver/PlayGame.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace mero;
+using namespace mero::solver;
+
+struct Sample {
+    std::uint32_t deal = 0;
+    double raw = 0;
+    bool won = false;
+};
+
+constexpr int EstimateEvery = 4;
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::vector<Sample> samplesOfDeal(std::uint32_t deal, int wastePiles,
+                                  std::vector<double>& estimateSeconds) {
+    std::vector<Sample> samples;
+    int choice = 0;
+    const Position end = playGame(dealtPosition(stockForDeal(deal), wastePiles),
+                                  [&](const Position& position, const Choices&) {
+                                      if (choice++ % EstimateEvery == 0) {
+                                          const double before = threadCpuSeconds();
+                                          const auto raw =
+                                              rawRolloutShare(position, deal, ChanceSettings{});
+                                          estimateSeconds.push_back(threadCpuSeconds() - before);
+                                          samples.push_back({deal, *raw, false});
+                                      }
+                                      return chooseFairMove(position, NormalFairPlayer, deal)->move;
+                                  });
+    for (auto& sample : samples) {
+        sample.won = end.isWon();
+    }
+    return samples;
+}
+
+int binOf(double raw) {
+    return std::min(CalibrationBins - 1, static_cast<int>(raw * CalibrationBins));
+}
+
+// Observed win shares per bin, pooled where a higher bin won less often than a lower one;
+// bins without positions take their neighbours' figure.
+CalibrationTable fit(const std::vector<Sample>& samples) {
+    std::array<double, CalibrationBins> wins{};
+    std::array<double, CalibrationBins> count{};
+    for (const auto& sample : samples) {
+        wins[binOf(sample.raw)] += sample.won ? 1 : 0;
+        count[binOf(sample.raw)] += 1;
+    }
+    struct Block {
+        double wins, count;
+        int first, last;
+    };
+    std::vector<Block> blocks;
+    for (int bin = 0; bin < CalibrationBins; ++bin) {
+        if (count[bin] == 0) {
+            continue;
+        }
+        blocks.push_back({wins[bin], count[bin], bin, bin});
+        while (blocks.size() >= 2 &&
+               blocks[blocks.size() - 2].wins / blocks[blocks.size() - 2].count >=
+                   blocks.back().wins / blocks.back().count) {
+            Block merged = blocks[blocks.size() - 2];
+            merged.wins += blocks.back().wins;
+            merged.count += blocks.back().count;
+            merged.last = blocks.back().last;
+            blocks.pop_back();
+            blocks.back() = merged;
+        }
+    }
+    CalibrationTable table{};
+    table.fill(-1);
+    for (const auto& block : blocks) {
+        for (int bin = block.first; bin <= block.last; ++bin) {
+            table[bin] = block.wins / block.count;
+        }
+    }
+    double carried = blocks.empty() ? 0 : blocks.front().wins / blocks.front().count;
+    for (auto& value : table) {
+        value = value < 0 ? carried : value;
+        carried = value;
+    }
+    return table;
+}
+
+// For each bin: positions, mean calibrated chance, share won; returns the largest difference.
+double check(const CalibrationTable& table, const std::vector<Sample>& samples, int wastePiles) {
+    std::array<double, CalibrationBins> predicted{};
+    std::array<double, CalibrationBins> wins{};
+    std::array<int, CalibrationBins> count{};
+    for (const auto& sample : samples) {
+        const int bin = binOf(calibratedChance(table, sample.raw));
+        predicted[bin] += calibratedChance(table, sample.raw);
+        wins[bin] += sample.won ? 1 : 0;
+        ++count[bin];
+    }
+    double worst = 0;
+    for (int bin = 0; bin < CalibrationBins; ++bin) {
+        if (count[bin] == 0) {
+            continue;
+        }
+        const double difference = std::abs(predicted[bin] / count[bin] - wins[bin] / count[bin]);
+        std::fprintf(
+            stderr,
+            "  %d piles, chance %3d-%3d %%: %4d positions, said %.3f, won %.3f, off by %.3f\n",
+            wastePiles, bin * 10, bin * 10 + 10, count[bin], predicted[bin] / count[bin],
+            wins[bin] / count[bin], difference);
+        if (count[bin] >= 30) {
+            worst = std::max(worst, difference);
+        }
+    }
+    return worst;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::uint32_t first = 1000001;
+    std::uint32_t last = 1000090;
+    int threads = 1;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string option = argv[i];
+        const std::string value = argv[i + 1];
+        if (option == "--deals") {
+            const auto dash = value.find('-');
+            const auto a = parseDealNumber(value.substr(0, dash));
+            const auto b = dash == std::string::npos ? a : parseDealNumber(value.substr(dash + 1));
+            if (!a || !b || *b < *a) {
+                std::fprintf(stderr, "merovantile-calibrate: --deals must be A-B\n");
+                return 2;
+            }
+            first = *a;
+            last = *b;
+        } else if (option == "--threads") {
+            threads = std::clamp(std::atoi(value.c_str()), 1, 64);
+        } else {
+            std::fprintf(stderr, "usage: merovantile-calibrate [--deals A-B] [--threads N]\n");
+            return 2;
+        }
+    }
+    std::string source = "// Written by merovantile-calibrate --deals " + std::to_string(first) +
+                         "-" + std::to_string(last) +
+                         ": the fair player's observed share of wins from\n"
+                         "// positions in each tenth of raw rollout share.\n"
+                         "#include \"solver/ChanceCalibration.h\"\n\nnamespace mero::solver {\n\n"
+                         "const std::array<CalibrationTable, 3> ChanceCalibrationTables = {{\n";
+    for (int wastePiles = 4; wastePiles <= 6; ++wastePiles) {
+        const std::uint32_t dealCount = last - first + 1;
+        std::vector<std::vector<Sample>> perDeal(dealCount);
+        std::vector<double> estimateSeconds;
+        std::mutex merging;
+        std::atomic<std::uint32_t> next{0};
+        auto work = [&] {
+            std::vector<double> mine;
+            for (std::uint32_t index; (index = next++) < dealCount;) {
+                perDeal[index] = samplesOfDeal(first + index, wastePiles, mine);
+            }
+            const std::lock_guard lock(merging);
+            estimateSeconds.insert(estimateSeconds.end(), mine.begin(), mine.end());
+        };
+        {
+            std::vector<std::jthread> workers;
+            for (int t = 0; t < threads; ++t) {
+                workers.emplace_back(work);
+            }
+        }
+        std::vector<Sample> fitting;
+        std::vector<Sample> checking;
+        std::vector<Sample> all;
+        for (std::uint32_t index = 0; index < dealCount; ++index) {
+            auto& target = index < dealCount * 2 / 3 ? fitting : checking;
+            target.insert(target.end(), perDeal[index].begin(), perDeal[index].end());
+            all.insert(all.end(), perDeal[index].begin(), perDeal[index].end());
+        }
+        std::sort(estimateSeconds.begin(), estimateSeconds.end());
+        double total = 0;
+        for (double seconds : estimateSeconds) {
+            total += seconds;
+        }
+        std::fprintf(
+            stderr, "%d piles: %zu positions; estimate CPU mean %.0f ms, p99 %.0f ms\n", wastePiles,
+            all.size(),
+            1000 * total / static_cast<double>(std::max<std::size_t>(1, estimateSeconds.size())),
+            estimateSeconds.empty() ? 0.0
+                                    : 1000 * estimateSeconds[estimateSeconds.size() * 99 / 100]);
+        std::fprintf(stderr,
+                     "%d piles, fitted on the first two thirds, checked on the last third:\n",
+                     wastePiles);
+        const double worst = check(fit(fitting), checking, wastePiles);
+        std::fprintf(stderr, "%d piles: largest difference in a bin of 30 or more positions %.3f\n",
+                     wastePiles, worst);
+        const CalibrationTable table = fit(all);
+        source += "    {";
+        for (int bin = 0; bin < CalibrationBins; ++bin) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%.3f", table[bin]);
+            source += (bin == 0 ? "" : ", ") + std::string(number);
+        }
+        source += wastePiles == 4   ? "}, // Hard\n"
+                  : wastePiles == 5 ? "}, // Intermediate\n"
+                                    : "}, // Easy\n";
+    }
+    source += "}};\n\n} // namespace mero::solver\n";
+    std::fputs(source.c_str(), stdout);
+    return 0;
+}

@@ -1,0 +1,116 @@
+// merovantile-solve: measures the solver's players on numbered deals.
+#include "SolveOptions.h"
+#include "SolveSummary.h"
+#include "game/DealNumber.h"
+#include "solver/BasePolicy.h"
+#include "solver/FairPlayer.h"
+#include "solver/OpenSolver.h"
+#include "solver/PlayGame.h"
+
+#include <atomic>
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace mero;
+using namespace mero::solver;
+using mero::solve::DealResult;
+using mero::solve::PlayerKind;
+using mero::solve::SolveOptions;
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+OpenSolverSettings openSettings() {
+    OpenSolverSettings settings;
+    settings.limitClock = LimitClock::ThreadCpu;
+    return settings;
+}
+
+DealResult playDeal(const SolveOptions& options, std::uint32_t deal) {
+    DealResult result;
+    result.deal = deal;
+    const Position start = dealtPosition(stockForDeal(deal), options.wastePiles);
+    if (options.open) {
+        const double before = threadCpuSeconds();
+        const OpenResult open = solveOpen(start, openSettings());
+        result.seconds = threadCpuSeconds() - before;
+        result.outcome = open.outcome;
+        result.lineLength = static_cast<int>(open.line.size());
+        return result;
+    }
+    const FairPlayerSettings settings =
+        options.player == PlayerKind::Strong ? StrongFairPlayer : NormalFairPlayer;
+    const Position end = playGame(start, [&](const Position& position, const Choices& choices) {
+        const double before = threadCpuSeconds();
+        Move move;
+        if (options.player == PlayerKind::Greedy) {
+            move = choices.moves[basePolicyChoice(position, choices)];
+        } else {
+            move = chooseFairMove(position, settings, deal)->move;
+        }
+        result.decisionSeconds.push_back(threadCpuSeconds() - before);
+        return move;
+    });
+    result.outcome = end.isWon() ? OpenOutcome::Won : OpenOutcome::Lost;
+    result.foundationCards = end.foundationCards();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto parsed =
+        mero::solve::parseSolveOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "merovantile-solve: %s\n\n%s", parsed.error.c_str(),
+                     mero::solve::SolveUsage);
+        return 2;
+    }
+    const SolveOptions options = *parsed.options;
+    if (options.help) {
+        std::fputs(mero::solve::SolveUsage, stdout);
+        return 0;
+    }
+    const std::uint64_t dealCount = std::uint64_t{options.lastDeal} - options.firstDeal + 1;
+    std::vector<DealResult> results(dealCount);
+    std::vector<bool> done(dealCount, false);
+    std::atomic<std::uint64_t> nextDeal{0};
+    std::mutex printing;
+    std::uint64_t nextToPrint = 0;
+    auto work = [&] {
+        for (;;) {
+            const std::uint64_t index = nextDeal++;
+            if (index >= dealCount) {
+                return;
+            }
+            DealResult result =
+                playDeal(options, static_cast<std::uint32_t>(options.firstDeal + index));
+            const std::lock_guard lock(printing);
+            results[index] = std::move(result);
+            done[index] = true;
+            while (nextToPrint < dealCount && done[nextToPrint]) {
+                std::fputs(mero::solve::dealLine(results[nextToPrint], options.open).c_str(),
+                           stdout);
+                std::fflush(stdout);
+                ++nextToPrint;
+            }
+        }
+    };
+    std::vector<std::jthread> workers;
+    const auto threads = static_cast<int>(std::min<std::uint64_t>(options.threads, dealCount));
+    for (int t = 1; t < threads; ++t) {
+        workers.emplace_back(work);
+    }
+    work();
+    workers.clear();
+    std::fputs(mero::solve::summary(results, options.open).c_str(), stdout);
+    return 0;
+}
