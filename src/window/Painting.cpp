@@ -12,6 +12,14 @@ bool meets(const platform::Rect& pileRect, const platform::Rect& update) {
     return platform::intersectRect(common, pileRect, update);
 }
 
+// The number of cards a repaint shows on a pile: a dragged card is in the player's hand, not on
+// its pile, until it is dropped.
+int shownCount(const Pile& pile, const Table& table, bool dragging) {
+    const bool inHand =
+        dragging && table.selection != NothingSelected && table.selectedPile == &pile;
+    return inHand ? pile.count - 1 : pile.count;
+}
+
 // The pile's origin down to the bottom of its top slot.
 platform::Rect pileRect(const Pile& pile) {
     return {pile.x, pile.y, pile.x + CardWidth, topSlot(pile).y + CardHeight};
@@ -42,7 +50,7 @@ void TableWindow::paintTable(const platform::Rect& update) {
 
     Pile& upturned = table.upturned;
     if (meets({upturned.x, upturned.y, upturned.x + CardWidth, upturned.y + CardHeight}, update)) {
-        drawSlot(topSlot(upturned));
+        drawSlot(upturned.slots[shownCount(upturned, table, drag.dragging)]);
         if (table.selection == UpturnedSelected) {
             highlightNeeded = true;
         }
@@ -53,7 +61,7 @@ void TableWindow::paintTable(const platform::Rect& update) {
         if (!meets(pileRect(waste), update)) {
             continue;
         }
-        for (int slot = 0; slot <= waste.count; ++slot) {
+        for (int slot = 0, shown = shownCount(waste, table, drag.dragging); slot <= shown; ++slot) {
             drawSlot(waste.slots[slot]);
         }
         if (table.selection == WasteTopSelected && table.selectedPile == &waste) {

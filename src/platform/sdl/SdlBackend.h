@@ -27,7 +27,8 @@ public:
     // the benchmark, standard error gets "first-present T" at the first present of a whole
     // client area and "first-idle T" when the program first waits after it (T: microseconds
     // since the epoch, then the process's CPU time in microseconds).
-    SdlBackend();
+    // A scale given here is taken as it is, whatever the display (for tests of the mapping).
+    explicit SdlBackend(std::optional<int> fixedScale = std::nullopt);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -48,6 +49,7 @@ public:
     void setCursor(const Cursor& cursor) override;
     void setCapture(NativeWindowId id) override;
     void beep(int type) override;
+    int frameIntervalMs() const override { return frameIntervalMs_; }
     std::optional<InputEvent> waitEvent(std::optional<std::int64_t> deadlineMs) override;
     std::optional<InputEvent> pollEvent() override;
     void modalLoopStarted(Window& modal) override;
@@ -91,6 +93,7 @@ private:
     // replies to our own requests can bring events along.
     bool displayMayHaveEvents_ = true;
     bool benchTiming_ = false;
+    int frameIntervalMs_ = 16;
     bool firstPresentSeen_ = false;
     bool firstIdleSeen_ = false;
 };
