@@ -126,6 +126,9 @@ void ScriptDriver::startProgram() {
             if (stockBeforeStart_) {
                 program_.setStockOrder(*window, stockBeforeStart_);
             }
+            if (options_.firstDeal) {
+                program_.chooseDeal(*window, *options_.firstDeal);
+            }
             return window;
         },
         program_.accelerators);
@@ -213,6 +216,9 @@ void ScriptDriver::execute(const Line& line) {
         case Kind::SnapshotHint:
         case Kind::SnapshotDialog:
             snapshot(line);
+            break;
+        case Kind::Deal:
+            program_.chooseDeal(*harness.mainWindow(), static_cast<std::uint32_t>(command.number));
             break;
         case Kind::Exit:
             harness.command(program_.exitCommand);

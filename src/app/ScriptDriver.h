@@ -4,7 +4,7 @@
 
 #include "app/ScriptDriverCommand.h"
 #include "app/ScriptDriverOptions.h"
-#include "game/Deal.h"
+#include "window/Deal.h"
 #include "platform/Window.h"
 #include "platform/headless/Harness.h"
 
@@ -29,6 +29,7 @@ struct ScriptedProgram {
     std::function<std::unique_ptr<platform::Window>()> createMainWindow;
     std::function<std::vector<std::string>(platform::Window&)> dumpState;
     std::function<void(platform::Window&, std::optional<StockOrder>)> setStockOrder;
+    std::function<void(platform::Window&, std::uint32_t)> chooseDeal; // as Select Deal does
     std::vector<platform::Accelerator> accelerators;
     int exitCommand = 0; // the menu command that ends the program
 };

@@ -270,6 +270,15 @@ ParsedScriptLine parseScriptLine(std::string_view line) {
     if (name == "stock") {
         return parseStock(args);
     }
+    if (name == "deal") {
+        const auto value = args.size() == 1 ? parseNumber(args[0], 1, 4294967295LL) : std::nullopt;
+        if (!value) {
+            return error("bad deal number: expected 1 ... 4294967295");
+        }
+        ScriptCommand parsed = commandOf(Kind::Deal);
+        parsed.number = *value;
+        return command(std::move(parsed));
+    }
     if (name == "snapshot") {
         return parseSnapshot(args, rest);
     }

@@ -1,7 +1,7 @@
 // One line of a merovantile-script script, parsed: the command and its arguments.
 #pragma once
 
-#include "game/Deal.h"
+#include "window/Deal.h"
 #include "platform/Geometry.h"
 
 #include <array>
@@ -28,6 +28,7 @@ enum class ScriptCommandKind {
     Type,
     Stock,
     StockRandom,
+    Deal,
     Minimize,
     Restore,
     MoveWindow,
@@ -40,9 +41,9 @@ enum class ScriptCommandKind {
 
 struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Dump;
-    platform::Point point;          // mouse commands, movewindow
-    std::int64_t number = 0;        // command and syscommand id, wait milliseconds, wheel notches
-    std::string text;               // key name, answer target, typed text, snapshot file
+    platform::Point point;   // mouse commands, movewindow
+    std::int64_t number = 0; // command and syscommand id, wait milliseconds, wheel notches, deal
+    std::string text;        // key name, answer target, typed text, snapshot file
     std::int64_t answerAfterMs = 0; // answer ... after MS
     StockOrder stock{};             // card codes, bottom to top
 };

@@ -1,6 +1,8 @@
 // Parsing merovantile-script's command line.
 #include "app/ScriptDriverOptions.h"
 
+#include "game/DealNumber.h"
+
 #include <charconv>
 
 namespace mero {
@@ -106,6 +108,12 @@ ParsedScriptOptions parseScriptOptions(std::span<const std::string_view> argumen
                 return fail("bad --screen " + std::string(value) + ": expected WxH");
             }
             options.screen = *size;
+        } else if (argument == "--deal") {
+            const auto deal = parseDealNumber(value);
+            if (!deal) {
+                return fail("bad --deal " + std::string(value) + ": expected 1 ... 4294967295");
+            }
+            options.firstDeal = *deal;
         } else {
             return fail("unknown option " + std::string(argument));
         }

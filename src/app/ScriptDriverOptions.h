@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Geometry.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,7 +21,8 @@ struct ScriptOptions {
     platform::LocalDateTime startTime = DefaultScriptStartTime;
     std::optional<std::string> profilePath; // none: an empty profile, never the user's own
     platform::Size screen{640, 480};
-    std::string scriptPath; // "-" for standard input
+    std::optional<std::uint32_t> firstDeal; // the deal the first game lays
+    std::string scriptPath;                 // "-" for standard input
 };
 
 struct ParsedScriptOptions {
@@ -39,7 +41,7 @@ std::optional<platform::Size> parseScreenSize(std::string_view text);
 
 inline constexpr std::string_view ScriptUsage =
     "usage: merovantile-script [--dir DIR] [--time \"YYYY-MM-DD HH:MM:SS\"] [--profile FILE]\n"
-    "                          [--screen WxH] SCRIPT\n"
+    "                          [--screen WxH] [--deal N] SCRIPT\n"
     "Runs the game on a virtual screen, one command per line of SCRIPT (- for standard\n"
     "input), and prints one line per event. Exit status 2: a bad line; 3: a dialog opened\n"
     "with no answer.\n";

@@ -24,6 +24,9 @@ mero::ScriptedProgram theGame() {
     program.setStockOrder = [](platform::Window& window, std::optional<mero::StockOrder> order) {
         dynamic_cast<mero::TableWindow&>(window).setStockOrder(order);
     };
+    program.chooseDeal = [](platform::Window& window, std::uint32_t number) {
+        dynamic_cast<mero::TableWindow&>(window).chooseDeal(number);
+    };
     program.accelerators = platform::findAccelerators("AccelKeys").entries;
     program.exitCommand = mero::command::Exit;
     return program;

@@ -30,4 +30,8 @@ int RandomSource::randomBelow(int n) {
         uniformBelow(static_cast<std::uint32_t>(n), [this] { return engine_(); }));
 }
 
+std::uint32_t RandomSource::dealNumber() {
+    return uniformBelow(0xFFFFFFFFU, [this] { return engine_(); }) + 1;
+}
+
 } // namespace mero

@@ -22,6 +22,9 @@ public:
     // Uniform 0 … n − 1; 0 when n is 0 or negative.
     int randomBelow(int n);
 
+    // Uniform 1 … 4,294,967,295: the number of a new game's deal.
+    std::uint32_t dealNumber();
+
 private:
     std::mt19937 engine_; // fully specified by the standard, so a seed replays anywhere
 };

@@ -2,7 +2,7 @@
 // one after the other.
 #pragma once
 
-#include "game/Pile.h"
+#include "game/PileId.h"
 
 #include <array>
 #include <cstdint>
@@ -12,9 +12,9 @@ namespace mero {
 inline constexpr int MaxReminderPairs = 30;
 
 struct ReminderPair {
-    Pile* source = nullptr;     // the upturned pile or a waste pile
-    Pile* foundation = nullptr; // the foundation that needs the source's top card
-    bool shown = false;         // both cards are inverted on screen right now
+    PileId source = PileId::Upturned;        // the upturned pile or a waste pile
+    PileId foundation = PileId::Foundation1; // the foundation that needs the source's top card
+    bool shown = false;                      // both cards are inverted on screen right now
 };
 
 struct ReminderList {

@@ -1,6 +1,7 @@
 // Registration of the built-in control classes.
 #include "platform/ControlClasses.h"
 
+#include "platform/ListBox.h"
 #include "platform/WindowClass.h"
 
 namespace platform {
@@ -14,6 +15,15 @@ void registerControlClasses() {
             controlClass.background = std::nullopt;
             registerClass(std::move(controlClass));
         }
+    }
+    if (!findClass("LISTBOX")) {
+        WindowClass listClass;
+        listClass.name = "LISTBOX";
+        listClass.background = std::nullopt;
+        listClass.factory = [](Window& parent) -> std::unique_ptr<Window> {
+            return std::make_unique<ListBox>(&parent, 0, Rect{}, 0);
+        };
+        registerClass(std::move(listClass));
     }
 }
 

@@ -1,6 +1,9 @@
 // Parsing and laying out the help text.
 #include "platform/HelpText.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace platform {
 
 namespace {
@@ -9,12 +12,42 @@ constexpr int ParagraphGap = 8;
 constexpr int HeadingGap = 14;
 constexpr int ListIndent = 16;
 constexpr int LinkIndent = 16;
+constexpr int TableIndent = 16;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\r' || c == '\t';
+}
 
 std::string_view trimRight(std::string_view line) {
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t')) {
+    while (!line.empty() && isBlank(line.back())) {
         line.remove_suffix(1);
     }
     return line;
+}
+
+std::string_view trim(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    return trimRight(text);
+}
+
+// "| a | b |" as its cells; a closing bar is optional.
+std::vector<std::string> tableCells(std::string_view row) {
+    std::vector<std::string> cells;
+    row.remove_prefix(1);
+    if (!row.empty() && row.back() == '|') {
+        row.remove_suffix(1);
+    }
+    while (true) {
+        const std::size_t bar = row.find('|');
+        cells.emplace_back(trim(row.substr(0, bar)));
+        if (bar == std::string_view::npos) {
+            break;
+        }
+        row.remove_prefix(bar + 1);
+    }
+    return cells;
 }
 
 // Words of the text, greedily packed into lines no wider than width; a word wider than a line
@@ -68,11 +101,17 @@ std::vector<HelpBlock> parseHelpText(std::string_view text) {
         if (line.empty()) {
             paragraphOpen = false;
         } else if (line.substr(0, 2) == "# ") {
-            blocks.push_back({HelpBlockKind::Heading, std::string(line.substr(2))});
+            blocks.push_back({HelpBlockKind::Heading, std::string(trim(line.substr(2)))});
             paragraphOpen = false;
         } else if (line.substr(0, 2) == "- ") {
             blocks.push_back({HelpBlockKind::ListItem, std::string(line.substr(2))});
             paragraphOpen = true; // following plain lines continue the item
+        } else if (line.front() == '|') {
+            blocks.push_back({HelpBlockKind::TableRow, std::string(line), tableCells(line)});
+            paragraphOpen = false;
+        } else if (line.substr(0, 3) == "=> ") {
+            blocks.push_back({HelpBlockKind::TopicLink, std::string(trim(line.substr(3)))});
+            paragraphOpen = false;
         } else if (line.substr(0, 2) == "  ") {
             blocks.push_back({HelpBlockKind::Preformatted, std::string(line)});
             paragraphOpen = false;
@@ -89,6 +128,48 @@ std::vector<HelpBlock> parseHelpText(std::string_view text) {
     return blocks;
 }
 
+namespace {
+
+// Lines of a run of table rows: each column as wide as its widest cell, the columns spread
+// over the width (never closer than HelpColumnGap). A column of one- or two-letter cells,
+// such as ranks, is centred; any other is left-aligned.
+void layoutTable(std::vector<HelpLine>& lines, int& y, const std::vector<const HelpBlock*>& rows,
+                 int width, const HelpMeasure& measure) {
+    std::size_t columns = 0;
+    for (const HelpBlock* row : rows) {
+        columns = std::max(columns, row->cells.size());
+    }
+    std::vector<int> widths(columns, 0);
+    std::vector<bool> centred(columns, true);
+    for (const HelpBlock* row : rows) {
+        for (std::size_t c = 0; c < row->cells.size(); ++c) {
+            widths[c] = std::max(widths[c], measure(row->cells[c], HelpLineStyle::Body));
+            centred[c] = centred[c] && row->cells[c].size() <= 2;
+        }
+    }
+    int total = 0;
+    for (int w : widths) {
+        total += w;
+    }
+    const int gaps = std::max<int>(1, static_cast<int>(columns) - 1);
+    const int gap =
+        std::clamp((width - TableIndent - total) / gaps, HelpColumnGap, 2 * HelpColumnGap);
+    for (const HelpBlock* row : rows) {
+        int x = TableIndent;
+        for (std::size_t c = 0; c < row->cells.size(); ++c) {
+            const std::string& cell = row->cells[c];
+            const int inset = centred[c] ? (widths[c] - measure(cell, HelpLineStyle::Body)) / 2 : 0;
+            if (!cell.empty()) {
+                lines.push_back(HelpLine{cell, x + inset, y, HelpLineStyle::Body});
+            }
+            x += widths[c] + gap;
+        }
+        y += HelpLineHeight;
+    }
+}
+
+} // namespace
+
 HelpPage layoutHelpPage(const std::vector<HelpBlock>& blocks, int width,
                         const HelpMeasure& measure) {
     HelpPage page;
@@ -103,52 +184,57 @@ HelpPage layoutHelpPage(const std::vector<HelpBlock>& blocks, int width,
         }
     };
 
-    std::size_t first = 0;
-    if (!blocks.empty() && blocks.front().kind == HelpBlockKind::Heading) {
-        addWrapped(blocks.front().text, 0, HelpLineStyle::Title);
-        first = 1;
-    }
-    // The contents: one link per topic, in the order of the text.
-    int topicCount = 0;
-    for (std::size_t i = first; i < blocks.size(); ++i) {
-        topicCount += blocks[i].kind == HelpBlockKind::Heading ? 1 : 0;
-    }
-    if (topicCount > 0) {
-        y += ParagraphGap;
-        add("Contents", 0, HelpLineStyle::Heading);
-        int topic = 0;
-        for (std::size_t i = first; i < blocks.size(); ++i) {
-            if (blocks[i].kind == HelpBlockKind::Heading) {
-                add(blocks[i].text, LinkIndent, HelpLineStyle::TopicLink, topic++);
-            }
-        }
-    }
-
-    HelpBlockKind previous = HelpBlockKind::Heading;
-    for (std::size_t i = first; i < blocks.size(); ++i) {
+    std::optional<HelpBlockKind> previous;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
         const HelpBlock& block = blocks[i];
         switch (block.kind) {
         case HelpBlockKind::Heading:
-            y += HeadingGap;
-            page.topicTops.push_back(y);
-            addWrapped(block.text, 0, HelpLineStyle::Heading);
+            if (!previous) {
+                addWrapped(block.text, 0, HelpLineStyle::Title);
+            } else {
+                y += HeadingGap;
+                addWrapped(block.text, 0, HelpLineStyle::Heading);
+            }
             break;
         case HelpBlockKind::Paragraph:
             y += ParagraphGap;
             addWrapped(block.text, 0, HelpLineStyle::Body);
             break;
-        case HelpBlockKind::ListItem: {
+        case HelpBlockKind::ListItem:
             y += previous == HelpBlockKind::ListItem ? 2 : ParagraphGap;
             add("", 4, HelpLineStyle::Bullet); // the bullet, then the item beside it
             y -= HelpLineHeight;
             addWrapped(block.text, ListIndent, HelpLineStyle::Body);
             break;
-        }
         case HelpBlockKind::Preformatted:
             if (previous != HelpBlockKind::Preformatted) {
                 y += ParagraphGap;
             }
             add(block.text, 0, HelpLineStyle::Preformatted);
+            break;
+        case HelpBlockKind::TableRow: {
+            if (previous == HelpBlockKind::TableRow) {
+                continue; // laid out with the first row of its run
+            }
+            std::vector<const HelpBlock*> rows;
+            for (std::size_t j = i; j < blocks.size() && blocks[j].kind == HelpBlockKind::TableRow;
+                 ++j) {
+                rows.push_back(&blocks[j]);
+            }
+            y += ParagraphGap;
+            layoutTable(page.lines, y, rows, width, measure);
+            break;
+        }
+        case HelpBlockKind::TopicLink:
+            if (previous != HelpBlockKind::TopicLink) {
+                y += ParagraphGap;
+            }
+            if (block.topic >= 0) {
+                page.links.push_back(static_cast<int>(page.lines.size()));
+                add(block.text, LinkIndent, HelpLineStyle::TopicLink, block.topic);
+            } else {
+                add(block.text, LinkIndent, HelpLineStyle::Body);
+            }
             break;
         }
         previous = block.kind;

@@ -1,6 +1,13 @@
-// The help file's plain-text form turned into blocks and laid out as lines: "# " starts a
-// topic heading, a blank line ends a paragraph, "- " starts a list item, and a line starting
-// with two spaces is kept as it stands. The page begins with the title and a list of topics.
+// The help file's plain-text form turned into blocks, and a page of blocks laid out as lines.
+// One line of the file is one of:
+//   "# Title"         a heading; the first is the help's title, each later one starts a topic
+//   "- item"          a list item; plain lines right after it continue the item
+//   "| a | b | c"     a table row; the rows in a run are laid out in columns
+//   "=> Topic title"  a link to the topic of that title (shown as plain text if there is none)
+//   "  text"          a line kept as it stands, in the fixed font
+//   ""                the end of a paragraph
+//   anything else     paragraph text, joined with the lines around it
+// HelpTopics.h groups the blocks into pages.
 #pragma once
 
 #include <functional>
@@ -10,11 +17,18 @@
 
 namespace platform {
 
-enum class HelpBlockKind { Heading, Paragraph, ListItem, Preformatted };
+enum class HelpBlockKind { Heading, Paragraph, ListItem, Preformatted, TableRow, TopicLink };
 
 struct HelpBlock {
+    HelpBlock() = default;
+    HelpBlock(HelpBlockKind kind, std::string text, std::vector<std::string> cells = {},
+              int topic = -1)
+        : kind(kind), text(std::move(text)), cells(std::move(cells)), topic(topic) {}
+
     HelpBlockKind kind = HelpBlockKind::Paragraph;
-    std::string text;
+    std::string text;               // for a link: the title of the topic it leads to
+    std::vector<std::string> cells; // for a table row
+    int topic = -1;                 // for a link: the topic's index, once it is known
 };
 
 std::vector<HelpBlock> parseHelpText(std::string_view text);
@@ -26,12 +40,12 @@ struct HelpLine {
     int x = 0;
     int y = 0;
     HelpLineStyle style = HelpLineStyle::Body;
-    int topic = -1; // for a topic link: the index into HelpPage::topicTops
+    int topic = -1; // for a topic link: the topic it leads to
 };
 
 struct HelpPage {
     std::vector<HelpLine> lines;
-    std::vector<int> topicTops; // y of each topic heading after the title
+    std::vector<int> links; // the link lines' indexes in `lines`, in reading order
     int height = 0;
 };
 
@@ -39,9 +53,11 @@ struct HelpPage {
 using HelpMeasure = std::function<int(std::string_view text, HelpLineStyle style)>;
 
 inline constexpr int HelpLineHeight = 16;
+// The least space between two table columns.
+inline constexpr int HelpColumnGap = 8;
 
-// Lines for a page `width` pixels wide: the first heading is the title, followed by
-// "Contents" and one link per later heading, then every block in order.
+// Lines for a page `width` pixels wide: a first heading is the page's title, later headings
+// stand out within the page; paragraphs and list items are wrapped at words.
 HelpPage layoutHelpPage(const std::vector<HelpBlock>& blocks, int width,
                         const HelpMeasure& measure);
 

@@ -2,6 +2,7 @@
 #include "platform/Profile.h"
 
 #include "platform/TextCase.h"
+#include "platform/TextEncoding.h"
 #include "platform/TextFile.h"
 
 #include <algorithm>
@@ -34,8 +35,19 @@ std::optional<std::string> findEntry(std::string_view section, std::string_view 
     if (!file) {
         return std::nullopt;
     }
+    return profileEntry(*file, section, key);
+}
+
+} // namespace
+
+std::optional<std::string> profileEntry(std::string_view fileText, std::string_view section,
+                                        std::string_view key) {
     bool inSection = false;
-    std::string_view rest = *file;
+    std::string_view rest = fileText;
+    // Editors that save UTF-8 may start the file with a byte-order mark.
+    if (rest.starts_with("\xEF\xBB\xBF")) {
+        rest.remove_prefix(3);
+    }
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
@@ -59,8 +71,6 @@ std::optional<std::string> findEntry(std::string_view section, std::string_view 
     return std::nullopt;
 }
 
-} // namespace
-
 std::string profilePath() {
     if (chosenPath()) {
         return *chosenPath();
@@ -77,19 +87,20 @@ void setProfilePath(std::optional<std::string> path) {
 }
 
 int getProfileInt(std::string_view section, std::string_view key, int defaultValue) {
-    std::optional<std::string> value = findEntry(section, key);
-    if (!value) {
-        return defaultValue;
-    }
+    const std::optional<std::string> value = findEntry(section, key);
+    return value ? profileNumber(*value) : defaultValue;
+}
+
+int profileNumber(std::string_view value) {
     std::size_t i = 0;
     bool negative = false;
-    if (i < value->size() && (*value)[i] == '-') {
+    if (i < value.size() && value[i] == '-') {
         negative = true;
         ++i;
     }
     long long number = 0;
-    for (; i < value->size() && std::isdigit(static_cast<unsigned char>((*value)[i])); ++i) {
-        number = std::min<long long>(number * 10 + ((*value)[i] - '0'), 1LL << 31);
+    for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])); ++i) {
+        number = std::min<long long>(number * 10 + (value[i] - '0'), 1LL << 31);
     }
     number = negative ? -number : number;
     return static_cast<int>(std::clamp<long long>(number, INT32_MIN, INT32_MAX));
@@ -97,13 +108,9 @@ int getProfileInt(std::string_view section, std::string_view key, int defaultVal
 
 std::string getProfileString(std::string_view section, std::string_view key,
                              std::string_view defaultValue, int maxLength) {
-    std::optional<std::string> value = findEntry(section, key);
-    std::string text = value ? *value : std::string(defaultValue);
-    std::size_t limit = static_cast<std::size_t>(std::max(maxLength, 0));
-    if (text.size() > limit) {
-        text.resize(limit);
-    }
-    return text;
+    const std::optional<std::string> value = findEntry(section, key);
+    const std::string text = value ? textFromStoredBytes(*value) : std::string(defaultValue);
+    return std::string(firstCharacters(text, static_cast<std::size_t>(std::max(maxLength, 0))));
 }
 
 } // namespace platform

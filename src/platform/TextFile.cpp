@@ -1,36 +1,31 @@
 #include "platform/TextFile.h"
 
-#include <cstdio>
-#include <memory>
+#include "platform/FileDescriptor.h"
+
+#include <fcntl.h>
 
 namespace platform {
 
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-} // namespace
-
 std::optional<std::string> readTextFile(const std::string& path, std::size_t maxBytes) {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
+    const FileDescriptor file = openRegularFile(path, O_RDONLY);
+    if (!file.valid()) {
         return std::nullopt;
     }
     std::string text;
     char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        if (text.size() + got > maxBytes) {
+    for (;;) {
+        const long got = readFully(file.get(), chunk, sizeof chunk);
+        if (got < 0) {
             return std::nullopt;
         }
-        text.append(chunk, got);
+        if (text.size() + static_cast<std::size_t>(got) > maxBytes) {
+            return std::nullopt;
+        }
+        text.append(chunk, static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) < sizeof chunk) {
+            return text;
+        }
     }
-    if (std::ferror(file.get()) != 0) {
-        return std::nullopt;
-    }
-    return text;
 }
 
 } // namespace platform

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// The file's bytes, or nothing when it cannot be opened or read. Files larger than maxBytes
+// The file's bytes, or nothing when it cannot be opened or read, or is no regular file (a
+// named pipe or a device there is never waited on). Files larger than maxBytes
 // are refused too: the program reads only its own small text files.
 std::optional<std::string> readTextFile(const std::string& path,
                                         std::size_t maxBytes = 4 * 1024 * 1024);

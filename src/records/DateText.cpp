@@ -1,13 +1,15 @@
 // Building the record date text.
 #include "records/DateText.h"
 
+#include "platform/TextEncoding.h"
+
 namespace mero {
 
 std::string dateSeparatorFrom(const std::optional<std::string>& profileEntry) {
     if (!profileEntry) {
         return "-";
     }
-    return profileEntry->substr(0, 1);
+    return std::string(platform::firstCharacters(*profileEntry, 1));
 }
 
 std::string dateText(int order, std::string_view separator, const CalendarDate& date) {

@@ -15,7 +15,7 @@ struct CalendarDate {
 };
 
 // The separator as the profile gives it, with room for one character: "-" when the entry
-// is missing, nothing when it is empty, otherwise its first character.
+// is missing, nothing when it is empty, otherwise its first character (of a UTF-8 text).
 std::string dateSeparatorFrom(const std::optional<std::string>& profileEntry);
 
 // Order 1: D sep M sep Y; 2: Y sep M sep D; any other: M sep D sep Y. Y is the year's

@@ -1,6 +1,8 @@
 // Finding the program's directory and the files kept in it.
 #include "records/ProgramPaths.h"
 
+#include "records/HelpFileLocation.h"
+
 #include <unistd.h>
 #include <vector>
 
@@ -13,7 +15,7 @@ ProgramPaths programPathsFrom(std::string_view executablePath) {
                                            : executablePath.substr(0, separator + 1);
     ProgramPaths paths;
     paths.dataFilePath = std::string(directory).append(DataFileName);
-    paths.helpFilePath = std::string(directory).append(HelpFileName);
+    paths.helpFilePath = findHelpFile(directory);
     return paths;
 }
 

@@ -19,7 +19,7 @@ std::string todaysDateText() {
 }
 
 void askRecordHolder(platform::Window& parent, LevelStats& stats, std::int32_t elapsedSeconds) {
-    const std::string proposed = defaultRecordName(stats.holder.text());
+    const std::string proposed = defaultRecordName(storedHolderText(stats));
     platform::messageBeep(0);
     const std::optional<std::string> name = platform::inputDialog(
         &parent, RecordPromptTitle, RecordPromptText, proposed, MaxRecordNameLength);

@@ -3,7 +3,10 @@
 
 #include "platform/Font.h"
 #include "platform/MessageBox.h"
+#include "platform/TextEncoding.h"
+#include "platform/TextLayout.h"
 #include "platform/WindowDC.h"
+#include "records/Statistics.h"
 
 namespace mero {
 namespace {
@@ -11,17 +14,19 @@ namespace {
 constexpr std::string_view SecondsSeparator = " seconds: ";
 
 // Cuts the text to its room by dropping the end of the holder's name, the part before the
-// holder's last blank; a holder without a name part is cut from the end.
-std::string shortenToRoom(std::string text, std::size_t holderStart) {
+// holder's last blank; a holder without a name part is cut from the end. Characters are
+// counted, not bytes.
+std::string shortenToRoom(const std::string& utf8Text, std::size_t holderStart) {
+    std::u32string text = platform::decodeUtf8(utf8Text);
     const std::size_t excess = text.size() - FastestTimeRoom;
-    const std::size_t dateBlank = text.rfind(' ');
-    if (dateBlank != std::string::npos && dateBlank > holderStart &&
+    const std::size_t dateBlank = text.rfind(U' ');
+    if (dateBlank != std::u32string::npos && dateBlank > holderStart &&
         dateBlank - holderStart >= excess) {
         text.erase(dateBlank - excess, excess);
     } else {
         text.resize(FastestTimeRoom);
     }
-    return text;
+    return platform::encodeUtf8(text);
 }
 
 } // namespace
@@ -33,11 +38,11 @@ std::string fastestTimeText(const LevelStats& stats, const FitsControl& fits) {
     std::string text = std::to_string(stats.bestTime);
     text.append(SecondsSeparator);
     const std::size_t holderStart = text.size();
-    text.append(stats.holder.text());
-    if (text.size() <= FastestTimeRoom || fits(text)) {
+    text.append(storedHolderText(stats));
+    if (platform::characterCount(text) <= FastestTimeRoom || fits(text)) {
         return text;
     }
-    return shortenToRoom(std::move(text), holderStart);
+    return shortenToRoom(text, holderStart);
 }
 
 std::vector<RecordsValueText> recordsValueTexts(const RecordsFile& records,

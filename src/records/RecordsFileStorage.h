@@ -1,4 +1,4 @@
-// Reading and writing "MEROPAT.DAT". Neither reports anything to the player.
+// Reading and writing "MEROPAT.DAT".
 #pragma once
 
 #include "records/RecordsFile.h"
@@ -7,16 +7,27 @@
 
 namespace mero {
 
-// The record from the file at path; the defaults when it is missing, short or of another
-// version. The result is always usable.
+// The record from the file at path; the defaults when it is missing, short, of another
+// version, or no regular file at all (a named pipe or a device there is never waited on).
+// The result is always usable.
 RecordsFile loadRecordsFile(const std::string& path);
 
-// Writes the 392 bytes to a new file beside path and renames it over the old one, so a
-// save that fails at any point leaves the old file whole. Returns whether the file was
-// replaced; the game itself ignores the answer.
-bool saveRecordsFile(const RecordsFile& record, const std::string& path);
+struct SaveResult {
+    std::string failure; // why the file could not be saved; empty when it was
+    explicit operator bool() const { return failure.empty(); }
+};
 
-// The name of the new file a save writes before renaming it over path.
+// Saves the record so that no failure can cost the old file or anything else:
+// - a symbolic link at path is followed, and its target saved;
+// - the 392 bytes go to a new file beside the target, made exclusively (never through a
+//   link planted under its name; a stale one from an interrupted save is removed first),
+//   synced, given the old file's permissions and renamed over it; the folder is synced too;
+// - where the folder cannot be written but the file can (a shared install), the file itself
+//   is rewritten, once the new bytes are complete;
+// - a folder, named pipe or device in the file's place is left alone and the save fails.
+SaveResult saveRecordsFile(const RecordsFile& record, const std::string& path);
+
+// The name of the new file a save writes before renaming it over the file at path.
 std::string pendingSavePath(const std::string& path);
 
 } // namespace mero

@@ -1,6 +1,10 @@
 // The statistics of finished games and the record holder's text.
 #include "records/Statistics.h"
 
+#include "platform/TextEncoding.h"
+
+#include <algorithm>
+
 namespace mero {
 
 void recordGameResult(LevelStats& stats, bool won, std::uint16_t cardsLeft) {
@@ -22,6 +26,10 @@ bool isRecordTime(const LevelStats& stats, std::int32_t elapsedSeconds) {
     return stats.bestTime == 0 || elapsedSeconds < std::int32_t{stats.bestTime};
 }
 
+std::string storedHolderText(const LevelStats& stats) {
+    return platform::textFromStoredBytes(stats.holder.text());
+}
+
 std::string defaultRecordName(std::string_view holder) {
     if (holder.find(' ') == std::string_view::npos) {
         return {};
@@ -35,24 +43,41 @@ std::string defaultRecordName(std::string_view holder) {
     while (i > 1 && holder[i - 1] == ' ') {
         --i;
     }
-    return std::string(holder.substr(0, std::min(i, MaxRecordNameLength)));
+    return std::string(platform::firstCharacters(holder.substr(0, i), MaxRecordNameLength));
 }
 
-std::string holderText(std::string_view name, std::string_view date) {
-    std::string text(name.substr(0, MaxHolderLength));
+namespace {
+
+std::string withoutTrailingBlanks(std::string_view text) {
     const std::size_t end = text.find_last_not_of(' ');
-    text.erase(end == std::string::npos ? 0 : end + 1);
-    text.append(" ").append(date);
-    if (text.size() > MaxHolderLength) {
-        text.resize(MaxHolderLength);
+    return std::string(text.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
+
+bool fitsHolderField(std::string_view text) {
+    return platform::storedBytesFromText(text).size() <= MaxHolderLength;
+}
+
+} // namespace
+
+std::string holderText(std::string_view name, std::string_view date) {
+    // Characters, not bytes, are cut, and from the name: the date always stays whole.
+    const std::string_view cutName = platform::firstCharacters(name, MaxHolderLength);
+    std::size_t nameLength = platform::characterCount(cutName);
+    for (;;) {
+        std::string text = withoutTrailingBlanks(platform::firstCharacters(cutName, nameLength));
+        text.append(" ").append(date);
+        if (fitsHolderField(text) || nameLength == 0) {
+            return text;
+        }
+        --nameLength;
     }
-    return text;
 }
 
 void storeRecord(LevelStats& stats, std::int32_t elapsedSeconds, std::string_view name,
                  std::string_view date) {
-    stats.bestTime = static_cast<std::uint16_t>(elapsedSeconds);
-    stats.holder.assign(holderText(name, date));
+    // A time beyond the 16-bit field is kept as the slowest one it can hold, never wrapped.
+    stats.bestTime = static_cast<std::uint16_t>(std::clamp<std::int32_t>(elapsedSeconds, 0, 65535));
+    stats.holder.assign(platform::storedBytesFromText(holderText(name, date)));
 }
 
 } // namespace mero

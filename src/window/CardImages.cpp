@@ -73,8 +73,8 @@ void TableWindow::changeBack() {
     backName = std::string("BACK1") + static_cast<char>('A' + backIndex - 1);
     nextBackChange =
         elapsed + FirstBackChangeSeconds + random_.randomBelow(BackChangeSpreadSeconds);
-    if (table.stock.count >= 1) {
-        drawNamedImage(backName, table.stock.x, table.stock.y);
+    if (table_.stock.count >= 1) {
+        drawNamedImage(backName, table_.stock.x, table_.stock.y);
     }
 }
 

@@ -8,6 +8,8 @@ namespace mero {
 namespace command {
 inline constexpr int NewGame = 101;
 inline constexpr int Records = 102;
+inline constexpr int SelectDeal = 103;
+inline constexpr int RestartDeal = 104;
 inline constexpr int Exit = 109;
 inline constexpr int Undo = 111;
 inline constexpr int GreenBackground = 121;

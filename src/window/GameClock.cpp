@@ -80,10 +80,10 @@ void TableWindow::startWinAnimation() {
 }
 
 void TableWindow::winAnimationStep() {
-    Pile* king = &table.foundation(1);
+    Pile* king = &table_.foundation(1);
     for (int f = 1; f <= FoundationCount; ++f) {
-        if (topSlot(table.foundation(f)).card == KingOfSpades) {
-            king = &table.foundation(f);
+        if (topSlot(table_.foundation(f)).card == KingOfSpades) {
+            king = &table_.foundation(f);
             break;
         }
     }

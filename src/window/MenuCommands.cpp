@@ -22,6 +22,16 @@ void TableWindow::onCommand(int id, int, platform::Window*) {
             newGame();
         }
         break;
+    case command::SelectDeal:
+        if (!refusedDuringDrag()) {
+            selectDealCommand();
+        }
+        break;
+    case command::RestartDeal:
+        if (!refusedDuringDrag()) {
+            restartDealCommand();
+        }
+        break;
     case command::Records:
         if (!refusedDuringDrag()) {
             showRecordsDialog();
@@ -120,7 +130,7 @@ void TableWindow::toggleDragCards() {
         return;
     }
     // Highlights stop being drawn, so the one on screen must go first.
-    if (table.selection != NothingSelected) {
+    if (game_.selection) {
         clearSelection(true);
     }
     settings().dragCards = true;
@@ -146,7 +156,15 @@ void TableWindow::toggleAutoReminders() {
 }
 
 void TableWindow::exitProgram() {
+    // Saved here, while the window still stands, so that a failure can be shown to the player;
+    // the destructor then finds nothing new to save.
+    saveRecordsAtExit(recordsKeeper_, records_, *this);
     platform::Application::current().closeMainWindow();
+}
+
+void TableWindow::onClose() {
+    saveRecordsAtExit(recordsKeeper_, records_, *this);
+    platform::Window::onClose();
 }
 
 void TableWindow::showRecordsDialog() {

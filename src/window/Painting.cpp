@@ -1,5 +1,5 @@
 // Rebuilding the table after it was uncovered or invalidated, and dealing a pending game.
-#include "pointer/HitTest.h"
+#include "window/HitTest.h"
 #include "window/NoticeText.h"
 #include "window/TableWindow.h"
 
@@ -10,14 +10,6 @@ namespace {
 bool meets(const platform::Rect& pileRect, const platform::Rect& update) {
     platform::Rect common;
     return platform::intersectRect(common, pileRect, update);
-}
-
-// The number of cards a repaint shows on a pile: a dragged card is in the player's hand, not on
-// its pile, until it is dropped.
-int shownCount(const Pile& pile, const Table& table, bool dragging) {
-    const bool inHand =
-        dragging && table.selection != NothingSelected && table.selectedPile == &pile;
-    return inHand ? pile.count - 1 : pile.count;
 }
 
 // The pile's origin down to the bottom of its top slot.
@@ -32,14 +24,18 @@ void TableWindow::onPaint(platform::DeviceContext&, const platform::Rect& update
 }
 
 void TableWindow::paintTable(const platform::Rect& update) {
-    if (table.dealPending) {
-        table.dealPending = false;
-        table.gameOver = false;
+    if (table_.dealPending) {
+        table_.dealPending = false;
+        table_.gameOver = false;
         dealGame();
     }
     bool highlightNeeded = false;
+    // A dragged card is in the player's hand, not on its pile, until it is dropped.
+    const auto shownCount = [this](const Pile& pile, PileId id) {
+        return drag.dragging && game_.selection == id ? pile.count - 1 : pile.count;
+    };
 
-    const Pile& stock = table.stock;
+    const Pile& stock = table_.stock;
     if (meets({stock.x, stock.y, stock.x + CardWidth, stock.y + CardHeight}, update)) {
         if (stock.count >= 1) {
             drawNamedImage(backName, topSlot(stock).x, topSlot(stock).y);
@@ -48,44 +44,44 @@ void TableWindow::paintTable(const platform::Rect& update) {
         }
     }
 
-    Pile& upturned = table.upturned;
+    Pile& upturned = table_.upturned;
     if (meets({upturned.x, upturned.y, upturned.x + CardWidth, upturned.y + CardHeight}, update)) {
-        drawSlot(upturned.slots[shownCount(upturned, table, drag.dragging)]);
-        if (table.selection == UpturnedSelected) {
+        drawSlot(upturned.slots[shownCount(upturned, PileId::Upturned)]);
+        if (table_.selection == UpturnedSelected) {
             highlightNeeded = true;
         }
     }
 
     for (int w = 1; w <= wastePileCount(); ++w) {
-        Pile& waste = table.wastePile(w);
+        Pile& waste = table_.wastePile(w);
         if (!meets(pileRect(waste), update)) {
             continue;
         }
-        for (int slot = 0, shown = shownCount(waste, table, drag.dragging); slot <= shown; ++slot) {
+        for (int slot = 0, shown = shownCount(waste, wastePileId(w)); slot <= shown; ++slot) {
             drawSlot(waste.slots[slot]);
         }
-        if (table.selection == WasteTopSelected && table.selectedPile == &waste) {
+        if (game_.selection == wastePileId(w)) {
             highlightNeeded = true;
         }
     }
 
     for (int f = 1; f <= FoundationCount; ++f) {
-        const Pile& foundation = table.foundation(f);
+        const Pile& foundation = table_.foundation(f);
         if (meets(pileRect(foundation), update)) {
             drawSlot(topSlot(foundation));
         }
     }
 
-    if (table.selection != NothingSelected && highlightNeeded && !settings().dragCards) {
-        invertCard(topSlot(*table.selectedPile));
+    if (game_.selection && highlightNeeded && highlightsSelection()) {
+        invertCard(topSlot(table_.pile(*game_.selection)));
     }
     // A suggested pair that is shown right now is inverted again where it was redrawn, so
     // that the tick restoring it leaves the cards as they are, not inverted.
     const ReminderPair& shownPair = reminders.pairs[1];
     if (reminders.flashing && reminders.pairCount > 0 && shownPair.shown) {
-        for (const Pile* pile : {shownPair.source, shownPair.foundation}) {
-            if (pile != nullptr && meets(pileRect(*pile), update)) {
-                invertCard(topSlot(*pile));
+        for (const PileId id : {shownPair.source, shownPair.foundation}) {
+            if (const Pile& pile = table_.pile(id); meets(pileRect(pile), update)) {
+                invertCard(topSlot(pile));
             }
         }
     }
@@ -93,14 +89,14 @@ void TableWindow::paintTable(const platform::Rect& update) {
     if (noticeStatus != nullptr) {
         noticeStatus->setText(NoticeText);
     }
-    if (table.gameOver) {
+    if (table_.gameOver) {
         drawGameOver();
     }
 }
 
 void TableWindow::updateCardsStatus() {
     if (cardsStatus != nullptr) {
-        cardsStatus->setText("Cards: " + std::to_string(table.stock.count));
+        cardsStatus->setText("Cards: " + std::to_string(table_.stock.count));
     }
 }
 

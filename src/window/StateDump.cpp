@@ -23,38 +23,35 @@ std::string flag(bool value) {
 
 std::vector<std::string> TableWindow::dumpState() const {
     std::vector<std::string> lines;
-    lines.push_back(pileLine("stock", table.stock));
-    lines.push_back(pileLine("upturned", table.upturned));
+    lines.push_back(pileLine("stock", table_.stock));
+    lines.push_back(pileLine("upturned", table_.upturned));
     for (int w = 1; w <= MaxWastePiles; ++w) {
-        lines.push_back(pileLine("waste" + std::to_string(w), table.wastePile(w)));
+        lines.push_back(pileLine("waste" + std::to_string(w), table_.wastePile(w)));
     }
     for (int f = 1; f <= FoundationCount; ++f) {
-        lines.push_back(pileLine("foundation" + std::to_string(f), table.foundation(f)));
+        lines.push_back(pileLine("foundation" + std::to_string(f), table_.foundation(f)));
     }
 
     std::string selected = "none";
-    if (table.selection != NothingSelected && table.selectedPile != nullptr) {
-        if (table.selectedPile == &table.upturned) {
-            selected = "upturned";
-        }
-        for (int w = 1; w <= MaxWastePiles; ++w) {
-            if (table.selectedPile == &table.wastePile(w)) {
-                selected = "waste" + std::to_string(w);
-            }
-        }
+    if (game_.selection == PileId::Upturned) {
+        selected = "upturned";
+    } else if (game_.selection) {
+        selected = "waste" + std::to_string(numberOf(*game_.selection));
     }
-    lines.push_back("selection " + std::to_string(table.selection) + " " + selected);
+    lines.push_back("selection " + std::to_string(selectionKindOf(game_.selection)) + " " +
+                    selected);
 
     std::ostringstream state;
-    state << "state gameOver=" << flag(table.gameOver) << " dealPending=" << flag(table.dealPending)
-          << " dragging=" << flag(drag.dragging) << " flyingBack=" << flag(drag.flyingBack)
-          << " flashing=" << flag(reminders.flashing) << " pairCount=" << int{reminders.pairCount}
-          << " reminderGiven=" << flag(reminderGiven) << " clockRunning=" << flag(clockRunning)
-          << " clockWanted=" << flag(clockWanted) << " elapsed=" << elapsed
-          << " backName=" << backName << " nextBackChange=" << nextBackChange
-          << " difficulty=" << int{settings().difficulty}
+    state << "state gameOver=" << flag(game_.gameOver)
+          << " dealPending=" << flag(table_.dealPending) << " dragging=" << flag(drag.dragging)
+          << " flyingBack=" << flag(drag.flyingBack) << " flashing=" << flag(reminders.flashing)
+          << " pairCount=" << int{reminders.pairCount} << " reminderGiven=" << flag(reminderGiven)
+          << " clockRunning=" << flag(clockRunning) << " clockWanted=" << flag(clockWanted)
+          << " elapsed=" << elapsed << " backName=" << backName
+          << " nextBackChange=" << nextBackChange << " difficulty=" << int{settings().difficulty}
           << " wastePileCount=" << int{settings().wastePileCount};
     lines.push_back(state.str());
+    lines.push_back("state deal=" + std::to_string(dealNumber_));
 
     const Settings& options = settings();
     std::ostringstream optionLine;

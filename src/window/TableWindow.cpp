@@ -83,8 +83,8 @@ TableWindow::TableWindow(TableWindowOptions options)
     attributes().width = placement.width;
     attributes().height = placement.height;
 
-    table.dealPending = true;
-    table.gameOver = false;
+    table_.dealPending = true;
+    table_.gameOver = false;
     drag.dragging = false;
     drag.flyingBack = false;
 
@@ -92,7 +92,10 @@ TableWindow::TableWindow(TableWindowOptions options)
                                        ? platform::Application::current().moduleFileName()
                                        : options.executablePath;
     paths_ = programPathsFrom(executable);
-    records_ = loadRecordsFile(paths_.dataFilePath);
+    recordsKeeper_ = RecordsKeeper(findRecordsPlace(paths_.dataFilePath));
+    paths_.dataFilePath = recordsKeeper_.place().filePath;
+    records_ = recordsKeeper_.load();
+    chosenDeal_ = options.firstDeal;
 
     background = tableColor(settings().greenBackground);
     if (settings().startMaximized) {
@@ -112,7 +115,6 @@ TableWindow::TableWindow(TableWindowOptions options)
 
     createStatusControls();
     hintWindow.reset();
-    undoLog.reset();
 }
 
 void TableWindow::createStatusControls() {
@@ -135,14 +137,13 @@ TableWindow::~TableWindow() {
         stopFlashing();
         platform::Application::current().killTimer(*this, WinAnimationTimerId);
     }
-    saveRecordsFile(records_, paths_.dataFilePath);
+    saveRecordsAtEnd(recordsKeeper_, records_);
     if (isCreated()) {
         platform::systemMenu(*this, true);
         systemMenu = nullptr;
         clearUndo();
         quitHelp();
     }
-    undoLog.reset();
 }
 
 void TableWindow::onCreate() {

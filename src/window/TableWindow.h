@@ -2,20 +2,23 @@
 // every press, key, menu command and timer tick into a call of the rule that handles it.
 #pragma once
 
-#include "game/Deal.h"
+#include "game/GameState.h"
+#include "game/Move.h"
 #include "game/RandomSource.h"
-#include "game/Table.h"
-#include "game/UndoLog.h"
 #include "hints/ReminderList.h"
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
 #include "platform/Menu.h"
 #include "platform/StaticControl.h"
 #include "platform/Window.h"
-#include "pointer/DragState.h"
 #include "records/ProgramPaths.h"
 #include "records/RecordsFile.h"
+#include "records/RecordsKeeper.h"
+#include "window/Deal.h"
+#include "window/DragState.h"
+#include "window/KeyFocus.h"
 #include "window/Layout.h"
+#include "window/Table.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,6 +48,8 @@ struct TableWindowOptions {
     // The path of the program's executable; the records and help files lie beside it.
     // Empty: the platform's module file name.
     std::string executablePath;
+    // The deal of the first game; without one it is drawn from the random source.
+    std::optional<std::uint32_t> firstDeal;
 };
 
 class TableWindow : public platform::Window {
@@ -68,15 +73,21 @@ public:
     // (gameOver and dealPending are the Table's)
     platform::Color background = GreenTableColor;
     std::int32_t elapsed = 0;
-    // The Table holds the selection and the piles; the undo log and the drag lie between
-    // them in the design.
-    Table table;
-    std::optional<UndoLog> undoLog;
     DragState drag;
     platform::StaticControl* cardsStatus = nullptr; // children, owned through statusControls_
     platform::StaticControl* timeStatus = nullptr;
     platform::StaticControl* noticeStatus = nullptr;
     std::unique_ptr<HintWindow, HintWindowCloser> hintWindow;
+
+    // ---- The game ----
+
+    // The game as the rules see it: every move is checked and made here first.
+    const GameState& game() const { return game_; }
+    // The piles as drawn, with the places of their cards.
+    const Table& table() const { return table_; }
+    // Lays out a position as the game from now on, without drawing it: the piles in play
+    // take its cards at their places, the selection and the end of the game follow it.
+    void setGame(const GameState& state);
 
     // ---- Program-wide records ----
 
@@ -102,18 +113,29 @@ public:
     void chooseDifficulty(std::uint8_t difficulty);
     void applyDifficulty();
 
+    // ---- Deal numbers ----
+    // The number of the deal on the table; 0 for a stock laid in a chosen order.
+    std::uint32_t dealNumber() const { return dealNumber_; }
+    // Deals `number` next, as New Game deals a fresh one.
+    void playDeal(std::uint32_t number);
+    // The same, refused as the deal commands are while a card is dragged.
+    void chooseDeal(std::uint32_t number);
+    void selectDealCommand();  // 103
+    void restartDealCommand(); // 104
+
     // ---- Click moves ----
     void onLeftButtonDown(platform::Point p) override;
     void stockClick();
     void upturnedClick(platform::Point press);
     void wasteClick(int w, platform::Point press);
     void foundationClick(int f);
-    void moveUpturnedToWaste(Pile& waste);
+    void moveUpturnedToWaste(int w);
     // Beeps and shows a refusal with the caption "Invalid move".
     void refuseMove(const std::string& text);
 
     // ---- Undo ----
-    void recordMove(Pile& from, Pile& to);
+    // The game has recorded a move: Undo can take it back.
+    void recordMove();
     void clearUndo();
     void undo();
 
@@ -151,6 +173,8 @@ public:
     void onSize(platform::SizeType type, platform::Size size) override;
     void onMove(platform::Point clientOriginOnScreen) override;
     bool onSysCommand(int id) override;
+    // The player's Close (close box, Alt+F4, system menu) saves as Exit does.
+    void onClose() override;
     std::optional<platform::Brush> onCtlColorStatic(platform::DeviceContext& dc,
                                                     platform::Window& control) override;
     void toggleGreenBackground();
@@ -172,6 +196,14 @@ public:
     void checkMenuItem(int id, bool checked);
     void enableMenuItem(int id, bool enabled);
 
+    // ---- Keyboard play (window/KeyboardPlay.cpp) ----
+    std::intptr_t handleMessage(const platform::Message& message) override;
+    void onKeyDown(int virtualKey, platform::Modifiers modifiers) override;
+    // Where the focus frame stands, and whether it is shown (after an arrow key, until the
+    // next mouse press).
+    KeyFocus keyFocus() const { return keyFocus_; }
+    bool keyFocusShown() const { return focusShown_; }
+
     // ---- Timers and animations ----
     void onTimer(int id) override;
     void startClock();
@@ -189,12 +221,12 @@ public:
     int hitWastePile(const platform::Rect& probe) const;  // 0 for no hit
     int hitFoundation(const platform::Rect& probe) const; // 0 for no hit
     void invertCard(const CardSlot& slot);
-    void selectPile(Pile& pile, std::uint8_t kind);
+    void selectPile(PileId pile);
     void clearSelection(bool redraw);
     void fillBackground(int x, int y, int width, int height);
     void eraseCard(const CardSlot& slot);
 
-    // ---- Dragging and the fly-back (pointer/Dragging.cpp) ----
+    // ---- Dragging and the fly-back (Dragging.cpp, DragImage.cpp, FlyBack.cpp) ----
     void onMouseMove(platform::Point p) override;
     void onLeftButtonUp(platform::Point p) override;
     void beginDrag(platform::Point press);
@@ -205,14 +237,13 @@ public:
     void samplePoint(int x, int y);
     void flyBackStep();
 
-    // ---- Suggestions and reminders (hints/Suggestions.cpp) ----
+    // ---- Suggestions and reminders (Suggestions.cpp) ----
     bool suggestMoves();
-    void collectReminders(Pile& pile);
-    void addReminder(Pile& source, Pile& foundation);
+    void addReminder(PileId source, PileId foundation);
     void flashStep();
     void stopFlashing();
 
-    // ---- Hint window (hints/HintWindowCommands.cpp) ----
+    // ---- Hint window (HintWindowCommands.cpp) ----
     void openHintWindow(bool refresh);
     void closeHintWindow();
     void placeHintWindow();
@@ -225,7 +256,7 @@ public:
     // `hint markers M1 M2 M3 M4 highlight R` while the hint window exists.
     std::optional<std::string> hintDumpLine() const;
 
-    // ---- The right button (hints/PileSequence.cpp) ----
+    // ---- The right button (PileSequence.cpp) ----
     void onRightButtonDown(platform::Point p) override;
     void onRightButtonUp(platform::Point p) override;
     void showPileInfo(int x, int y);
@@ -237,11 +268,35 @@ private:
     // dragged or flying back: the piles then hold a card that is in the air.
     bool refusedDuringDrag();
 
+    // The rules' state and its drawn form; table_ shows game_ after every change.
+    GameState game_;
+    Table table_;
     RecordsFile records_;
     Layout layout_;
     ProgramPaths paths_;
+    RecordsKeeper recordsKeeper_;
     RandomSource random_;
     std::optional<StockOrder> stockOrder_;
+    FocusRows focusRows() const;
+    const Pile& pileOf(KeyFocus focus) const;
+    void keepFocusInPlay();
+    void pressFocusedPile();
+    platform::Rect focusFrameRect() const;
+    void hideFocusFrame();
+    void showFocusFrame();
+    // The selection is drawn inverted when cards are moved by clicks, or when the keyboard
+    // made it (with Drag Cards on, the keyboard plays as clicks do).
+    bool highlightsSelection() const { return !settings().dragCards || keyboardSelection_; }
+
+    KeyFocus keyFocus_;
+    bool focusShown_ = false;
+    bool focusDrawn_ = false;
+    platform::Rect focusDrawnAt_;
+    int messageDepth_ = 0;
+    bool pressFromKeyboard_ = false;
+    bool keyboardSelection_ = false;
+    std::uint32_t dealNumber_ = 0;
+    std::optional<std::uint32_t> chosenDeal_; // the deal the next dealing paint lays
     std::vector<std::unique_ptr<platform::StaticControl>> statusControls_;
 };
 

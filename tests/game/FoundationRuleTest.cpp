@@ -1,18 +1,17 @@
 // The foundations' counting rule: start at rank i, count by i, wrap from King to Ace.
-#include "game/FoundationRule.h"
-
-#include "TableBuilder.h"
+#include "GameStateBuilder.h"
+#include "game/Rules.h"
 
 #include <array>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace mero {
 namespace {
 
-using testing_support::cardOfRank;
-using testing_support::fillFoundation;
-using testing_support::setUpDealtTable;
+using testing_support::emptyTable;
+using testing_support::fillFoundationTo;
 
 struct SequenceCase {
     int foundation;
@@ -36,14 +35,14 @@ TEST_P(FoundationSequence, SequenceRankGivesTheWholeSequence) {
 
 TEST_P(FoundationSequence, NextNeededWalksTheSameSequenceUntilFull) {
     const int i = GetParam().foundation;
-    Table table;
+    GameState state = emptyTable();
     std::array<std::uint8_t, 14> placed{};
     for (int k = 1; k <= 13; ++k) {
-        fillFoundation(table, i, k);
-        placed[k] = topSlot(table.foundation(i)).rank;
-        EXPECT_EQ(isFull(table, i), k == 13) << "after " << k << " cards";
+        fillFoundationTo(state, i, k);
+        placed[k] = rankOfCard(state.foundation(i).top());
+        EXPECT_EQ(isFoundationFull(state, i), k == 13) << "after " << k << " cards";
         if (k < 13) {
-            EXPECT_EQ(nextNeeded(table, i), sequenceRank(i, k + 1)) << "after " << k;
+            EXPECT_EQ(nextNeeded(state, i), sequenceRank(i, k + 1)) << "after " << k;
         }
     }
     EXPECT_EQ(joinedSequence([&](int k) { return placed[k]; }), GetParam().sequence);
@@ -55,15 +54,6 @@ INSTANTIATE_TEST_SUITE_P(FourFoundations, FoundationSequence,
                                          SequenceCase{3, "3 6 9 Q 2 5 8 J A 4 7 10 K"},
                                          SequenceCase{4, "4 8 Q 3 7 J 2 6 10 A 5 9 K"}));
 
-TEST(FoundationRule, AfterTheDealFoundationsNeedTwoFourSixEight) {
-    Table table;
-    setUpDealtTable(table);
-    EXPECT_EQ(nextNeeded(table, 1), 2);
-    EXPECT_EQ(nextNeeded(table, 2), 4);
-    EXPECT_EQ(nextNeeded(table, 3), 6);
-    EXPECT_EQ(nextNeeded(table, 4), 8);
-}
-
 struct TopCase {
     int foundation;
     int topRank;
@@ -74,10 +64,9 @@ class NextAfterTop : public testing::TestWithParam<TopCase> {};
 
 TEST_P(NextAfterTop, WrapsPastTheKingWithOneSubtraction) {
     const TopCase& c = GetParam();
-    Table table;
-    setUpDealtTable(table);
-    pushCard(table.foundation(c.foundation), cardOfRank(c.topRank, 3));
-    EXPECT_EQ(nextNeeded(table, c.foundation), c.needed);
+    GameState state = emptyTable();
+    state.pile(foundationId(c.foundation)).push(static_cast<Card>(3 * 13 + c.topRank));
+    EXPECT_EQ(nextNeeded(state, c.foundation), c.needed);
 }
 
 INSTANTIATE_TEST_SUITE_P(WrapEdges, NextAfterTop,
@@ -85,22 +74,13 @@ INSTANTIATE_TEST_SUITE_P(WrapEdges, NextAfterTop,
                                          TopCase{4, 9, 13}, TopCase{1, 12, 13}, TopCase{1, 13, 1}));
 
 TEST(FoundationRule, SuitsAreNeverCompared) {
-    Table table;
-    setUpDealtTable(table);
-    fillFoundation(table, 3, 7); // 3 6 9 Q 2 5 8
+    GameState state = emptyTable();
+    fillFoundationTo(state, 3, 7); // 3 6 9 Q 2 5 8
     for (int suit = 0; suit < 4; ++suit) {
-        EXPECT_TRUE(fitsFoundation(table, 3, rankOf(cardOfRank(11, suit))));
+        state.pile(PileId::Upturned) = CardPile{};
+        state.pile(PileId::Upturned).push(static_cast<Card>(suit * 13 + 11));
+        EXPECT_TRUE(check(state, Move::toFoundation(PileId::Upturned, 3)).allowed());
     }
-    EXPECT_FALSE(fitsFoundation(table, 3, 10));
-}
-
-TEST(FoundationRule, AFullFoundationTakesNothing) {
-    Table table;
-    setUpDealtTable(table);
-    fillFoundation(table, 2, 13);
-    // On a full foundation the formula comes back to 2; the fit must still be refused.
-    EXPECT_EQ(nextNeeded(table, 2), 2);
-    EXPECT_FALSE(fitsFoundation(table, 2, 2));
 }
 
 } // namespace

@@ -197,7 +197,7 @@ TEST_F(RightButton, ReleaseOverAnotherWindowStillRestoresTheRow) {
 TEST_F(RightButton, AfterTheGameHasEndedPressesAndReleasesDoNothing) {
     start();
     showHints();
-    table().gameOver = true;
+    changeGame([](GameState& game) { game.gameOver = true; });
     harness().takeEvents();
     rightClick(foundationPoint(1));
     EXPECT_EQ(window().hintDumpLine(), "hint markers 2 2 2 2 highlight 0");

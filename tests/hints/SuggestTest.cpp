@@ -1,6 +1,6 @@
 // Suggest a Move: the open moves collected in their order and flashed pair by pair on timer 3,
 // restored by any press, and refused during a drag.
-#include "game/FoundationRule.h"
+#include "game/Rules.h"
 #include "window/TableHarness.h"
 
 #include <algorithm>
@@ -109,12 +109,12 @@ TEST_F(SuggestTest, UpturnedCardComesFirstWithItsFoundationsInOrder) {
 
     const ReminderList& list = window().reminders;
     ASSERT_EQ(list.pairCount, 3);
-    EXPECT_EQ(list.pairs[1].source, &table().upturned);
-    EXPECT_EQ(list.pairs[1].foundation, &table().foundation(2));
-    EXPECT_EQ(list.pairs[2].source, &table().upturned);
-    EXPECT_EQ(list.pairs[2].foundation, &table().foundation(4));
-    EXPECT_EQ(list.pairs[3].source, &table().wastePile(1));
-    EXPECT_EQ(list.pairs[3].foundation, &table().foundation(1));
+    EXPECT_EQ(list.pairs[1].source, PileId::Upturned);
+    EXPECT_EQ(list.pairs[1].foundation, foundationId(2));
+    EXPECT_EQ(list.pairs[2].source, PileId::Upturned);
+    EXPECT_EQ(list.pairs[2].foundation, foundationId(4));
+    EXPECT_EQ(list.pairs[3].source, wastePileId(1));
+    EXPECT_EQ(list.pairs[3].foundation, foundationId(1));
     EXPECT_TRUE(list.pairs[1].shown);
     EXPECT_EQ(flashEvents(), joined({pairLines(table().upturned, 2), {"timer set 3 300"}}));
 }
@@ -122,11 +122,12 @@ TEST_F(SuggestTest, UpturnedCardComesFirstWithItsFoundationsInOrder) {
 TEST_F(SuggestTest, FullFoundationIsNeverPaired) {
     start(stockTurning({QueenOfHearts}));
     turnCard();
-    countFirstFoundationToItsKing(table());
-    ASSERT_TRUE(isFull(table(), 1));
-    Pile& upturned = table().upturned;
-    upturned.count = 0;
-    pushCard(upturned, static_cast<Card>(26 + nextNeeded(table(), 1)));
+    changeGame([](GameState& game) {
+        countFirstFoundationToItsKing(game);
+        game.pile(PileId::Upturned).pop();
+        game.pile(PileId::Upturned).push(static_cast<Card>(26 + nextNeeded(game, 1)));
+    });
+    ASSERT_TRUE(isFoundationFull(window().game(), 1));
     harness().takeEvents();
 
     harness().key("F3");

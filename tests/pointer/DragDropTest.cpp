@@ -1,6 +1,6 @@
 // Releasing a dragged card: the upturned card onto a waste pile, any card onto the foundation
 // that needs its rank, and every other release flying back without a word.
-#include "game/FoundationRule.h"
+#include "game/Rules.h"
 #include "pointer/DragHarness.h"
 
 #include <functional>
@@ -21,7 +21,7 @@ const std::vector<Card> TurnOrder = {QueenOfHearts, TwoOfDiamonds, JackOfClubs};
 struct DropCase {
     const char* name;
     bool fromWaste; // the Two from waste pile 1, else the upturned Jack
-    std::function<Pile&(Table&)> target;
+    std::function<const Pile&(const Table&)> target;
     platform::Point nudge; // the image's place relative to the target's top slot
 };
 
@@ -39,10 +39,12 @@ protected:
         });
     }
 
-    Pile& source(bool fromWaste) { return fromWaste ? table().wastePile(1) : table().upturned; }
+    const Pile& source(bool fromWaste) {
+        return fromWaste ? table().wastePile(1) : table().upturned;
+    }
 
     // Drags the source's top card so that its image ends at (x, y), and releases it there.
-    void dragTo(Pile& from, int x, int y) {
+    void dragTo(const Pile& from, int x, int y) {
         const CardSlot slot = topSlot(from);
         const platform::Point grab = centreOf(slot);
         const platform::Point to{grab.x + x - slot.x, grab.y + y - slot.y};
@@ -65,8 +67,8 @@ TEST_P(DropAcceptedTest, CardSnapsOntoItsNewSlotAndUndoTakesItBack) {
     layTable();
     const platform::Bitmap before = picture();
     const std::vector<std::string> pilesBefore = pileLines();
-    Pile& from = source(GetParam().fromWaste);
-    Pile& to = GetParam().target(table());
+    const Pile& from = source(GetParam().fromWaste);
+    const Pile& to = GetParam().target(table());
     const Card card = topSlot(from).card;
     const std::uint8_t countBefore = to.count;
     // Where the card will lie: on a foundation's top card, 15 pixels below a waste pile's top
@@ -102,26 +104,26 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, DropAcceptedTest,
     ::testing::Values(DropCase{"UpturnedOntoEmptyWastePile",
                                false,
-                               [](Table& t) -> Pile& { return t.wastePile(3); },
+                               [](const Table& t) -> const Pile& { return t.wastePile(3); },
                                {-20, 25}},
                       DropCase{"UpturnedOntoWastePileWithCards",
                                false,
-                               [](Table& t) -> Pile& { return t.wastePile(1); },
+                               [](const Table& t) -> const Pile& { return t.wastePile(1); },
                                {20, 10}},
                       DropCase{"WasteCardOntoFoundation",
                                true,
-                               [](Table& t) -> Pile& { return t.foundation(1); },
+                               [](const Table& t) -> const Pile& { return t.foundation(1); },
                                {10, 20}},
                       DropCase{"WasteCardExactlyHalfOverFoundation",
                                true,
-                               [](Table& t) -> Pile& { return t.foundation(1); },
+                               [](const Table& t) -> const Pile& { return t.foundation(1); },
                                {CardWidth - 31, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {
     const char* name;
     bool fromWaste;
-    std::function<platform::Point(Table&)> imagePlace;
+    std::function<platform::Point(const Table&)> imagePlace;
 };
 
 std::ostream& operator<<(std::ostream& out, const RefusalCase& c) {
@@ -152,17 +154,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Waste piles take only the upturned card; this Two would fit foundation 1.
         RefusalCase{"WasteCardOverAnotherWastePile", true,
-                    [](Table& t) {
+                    [](const Table& t) {
                         const CardSlot& top = topSlot(t.wastePile(2));
                         return platform::Point{top.x, top.y + 15};
                     }},
         RefusalCase{"UpturnedCardOverFoundationOfAnotherRank", false,
-                    [](Table& t) {
+                    [](const Table& t) {
                         const CardSlot& top = topSlot(t.foundation(2));
                         return platform::Point{top.x + 5, top.y + 5};
                     }},
         RefusalCase{"WasteCardJustUnderHalfOverFoundation", true,
-                    [](Table& t) {
+                    [](const Table& t) {
                         const CardSlot& top = topSlot(t.foundation(1));
                         return platform::Point{top.x + CardWidth - 31, top.y + 1};
                     }}),
@@ -171,11 +173,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DropTest, FullFoundationRefusesEvenTheRankItWouldCountNext) {
     layTable();
     // Foundation 1 counted up to its King, and the upturned card of the rank after it.
-    Pile& foundation = countFirstFoundationToItsKing(table());
-    ASSERT_TRUE(isFull(table(), 1));
-    Pile& upturned = table().upturned;
-    upturned.count = 0;
-    pushCard(upturned, static_cast<Card>(13 + nextNeeded(table(), 1)));
+    changeGame([](GameState& game) {
+        countFirstFoundationToItsKing(game);
+        game.pile(PileId::Upturned).pop();
+        game.pile(PileId::Upturned).push(static_cast<Card>(13 + nextNeeded(game, 1)));
+    });
+    const Pile& foundation = table().foundation(1);
+    ASSERT_TRUE(isFoundationFull(window().game(), 1));
+    const Pile& upturned = table().upturned;
     const platform::Bitmap before = repaintedPicture();
 
     dragTo(upturned, foundation.x, foundation.y);

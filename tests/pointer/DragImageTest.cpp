@@ -39,23 +39,25 @@ protected:
         });
     }
 
-    Pile& sourcePile() {
+    PileId sourceId() {
         switch (GetParam().source) {
         case Source::Upturned:
-            return table().upturned;
+            return PileId::Upturned;
         case Source::WasteOverCard:
-            return table().wastePile(1);
+            return wastePileId(1);
         case Source::WasteOverBase:
-            return table().wastePile(2);
+            return wastePileId(2);
         }
-        return table().upturned;
+        return PileId::Upturned;
     }
+    const Pile& sourcePile() { return table().pile(sourceId()); }
 
     // What a repaint draws with the dragged card taken off its pile.
-    platform::Bitmap tableWithoutTheCard(Pile& pile) {
-        --pile.count;
+    platform::Bitmap tableWithoutTheCard() {
+        const GameState game = window().game();
+        changeGame([this](GameState& without) { without.pile(sourceId()).pop(); });
         platform::Bitmap without = repaintedPicture();
-        ++pile.count;
+        window().setGame(game);
         return without;
     }
 };
@@ -63,12 +65,12 @@ protected:
 TEST_P(SaveUnderTest, ScreenIsTheTableWithoutTheCardPlusTheImage) {
     layTable();
     const platform::Bitmap before = picture();
-    Pile& pile = sourcePile();
+    const Pile& pile = sourcePile();
     const CardSlot start = topSlot(pile);
     const platform::Bitmap card = cardPiece(before, start.x, start.y);
     const platform::Point grab = centreOf(start);
 
-    const platform::Bitmap without = tableWithoutTheCard(pile);
+    const platform::Bitmap without = tableWithoutTheCard();
     repaintedPicture();
     press(grab);
 

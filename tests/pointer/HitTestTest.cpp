@@ -1,6 +1,6 @@
 // The hit tests' edges: right and bottom edges outside, the waste piles' landing place, and
 // the half-area threshold of a dragged card.
-#include "pointer/HitTest.h"
+#include "window/HitTest.h"
 
 #include <gtest/gtest.h>
 

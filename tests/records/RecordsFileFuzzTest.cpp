@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
 
 namespace mero {
 namespace {
@@ -60,11 +61,13 @@ TEST(RecordsFileLoader, AnyContentsGiveAUsableRecord) {
 
 TEST(RecordsFileLoader, FilesThatAreNoRecordAtAllLoadAsDefaults) {
     TemporaryDirectory directory;
-    // A directory where the file should be, and a path through a file.
+    // A directory where the file should be, a path through a file, and a named pipe.
     std::filesystem::create_directory(directory.file("MEROPAT.DAT"));
     writeWholeFile(directory.file("plain"), Bytes(10, 1));
+    ASSERT_EQ(::mkfifo(directory.file("pipe").c_str(), 0600), 0); // never waited on
     for (const std::string& path :
-         {directory.file("MEROPAT.DAT"), directory.file("plain/MEROPAT.DAT"), std::string()}) {
+         {directory.file("MEROPAT.DAT"), directory.file("plain/MEROPAT.DAT"),
+          directory.file("pipe"), std::string()}) {
         const RecordsFile record = loadRecordsFile(path);
         EXPECT_EQ(toBytes(record), toBytes(defaultRecordsFile())) << path;
     }

@@ -98,21 +98,64 @@ TEST(Statistics, HolderTextTrimsTheNameAndAddsTheDate) {
     EXPECT_EQ(holderText("   ", "7-4-92"), " 7-4-92");
 }
 
-TEST(Statistics, HolderTextIsCutToFiftyCharacters) {
-    const std::string longName(60, 'n');
-    EXPECT_EQ(holderText(longName, "7-4-92"), std::string(50, 'n'));
-    const std::string name48(48, 'n');
-    EXPECT_EQ(holderText(name48, "7-4-92"), name48 + " 7");
-    // Blanks beyond the first 50 characters do not shorten a name cut there.
-    EXPECT_EQ(holderText(std::string(45, 'n') + std::string(10, ' ') + "x", "1-1-01"),
-              std::string(45, 'n') + " 1-1-");
+TEST(Statistics, ALongNameIsCutSoThatTheDateStaysWhole) {
+    EXPECT_EQ(holderText(std::string(60, 'n'), "7-4-92"), std::string(43, 'n') + " 7-4-92");
+    EXPECT_EQ(holderText(std::string(48, 'n'), "7-4-92"), std::string(43, 'n') + " 7-4-92");
+    // Blanks left at the end of the cut name are dropped before the date.
+    EXPECT_EQ(holderText(std::string(42, 'n') + "  x", "12-31-99"),
+              std::string(41, 'n') + " 12-31-99");
 }
 
-TEST(Statistics, StoringARecordKeepsTheLowSixteenBitsOfTheTime) {
+// What the holder field holds, as bytes, and what it reads back as.
+struct StoredHolderCase {
+    std::string name;
+    std::string date;
+    std::string storedBytes;
+    std::string readBack;
+};
+
+class StoredHolder : public testing::TestWithParam<StoredHolderCase> {};
+
+TEST_P(StoredHolder, KeepsWholeCharactersAndTheDate) {
     LevelStats stats;
-    storeRecord(stats, 70000, "Pat  ", "7-4-92");
-    EXPECT_EQ(stats.bestTime, 70000 - 65536);
-    EXPECT_EQ(stats.holder.text(), "Pat 7-4-92");
+    storeRecord(stats, 42, GetParam().name, GetParam().date);
+    EXPECT_EQ(stats.holder.text(), GetParam().storedBytes);
+    EXPECT_EQ(storedHolderText(stats), GetParam().readBack);
+}
+
+const std::string Accented39 = "Éléonore François-Ångström Œuvre €àèìòù";
+const std::string Greek39 = "Αθηνά Παπαδοπούλου Κωνσταντινοπουλίτισσ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StoredHolder,
+    testing::Values(
+        // Every character has a place in Windows-1252: one byte each, as the old files hold.
+        StoredHolderCase{Accented39, "7-4-92",
+                         "\xC9l\xE9onore Fran\xE7ois-\xC5ngstr\xF6m \x8Cuvre "
+                         "\x80\xE0\xE8\xEC\xF2\xF9 7-4-92",
+                         Accented39 + " 7-4-92"},
+        // Greek takes two bytes a letter in UTF-8: the name is cut by whole letters.
+        StoredHolderCase{Greek39, "7-4-92", "Αθηνά Παπαδοπούλου Κων 7-4-92",
+                         "Αθηνά Παπαδοπούλου Κων 7-4-92"},
+        // One letter outside Windows-1252 stores the whole text, date included, as UTF-8.
+        StoredHolderCase{"Жé", "3·15·91", "Жé 3·15·91", "Жé 3·15·91"},
+        // Windows-1252 bytes that would read as other UTF-8 text are stored as UTF-8.
+        StoredHolderCase{"Ã©", "1-1-01", "Ã© 1-1-01", "Ã© 1-1-01"}));
+
+TEST(Statistics, StoredHolderTextReadsOldWindows1252Bytes) {
+    LevelStats stats;
+    stats.holder.assign("Ren\xE9"
+                        "e \x93Q\x94 3-15-91");
+    EXPECT_EQ(storedHolderText(stats), "Renée “Q” 3-15-91");
+}
+
+TEST(Statistics, StoringARecordKeepsATimeBeyondTheFieldAsTheLongestItHolds) {
+    for (const std::int32_t seconds : {65535, 65536, 70000, 2147483647}) {
+        LevelStats stats;
+        storeRecord(stats, seconds, "Pat  ", "7-4-92");
+        EXPECT_EQ(stats.bestTime, 65535) << seconds;
+        EXPECT_EQ(stats.holder.text(), "Pat 7-4-92");
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The help text: its form (topics and kept lines) and the counting sequences it prints.
+// The help text: its form (topics) and the counting sequences its table prints.
 #include "resources/ImageFile.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,8 @@ TEST(HelpFile, StartsWithATopicAndNamesEveryMenu) {
         EXPECT_NE(headings.find(topic), std::string::npos) << topic;
 }
 
-// Each "Foundation N (by N):" line lists the ranks that foundation takes, in order.
+// Each "Foundation N (by N):" table row lists the ranks that foundation takes, in order, one a
+// cell.
 TEST(HelpFile, SequenceTableFollowsTheCountingRule) {
     const char* abbreviations[] = {"",  "A", "2", "3",  "4", "5", "6",
                                    "7", "8", "9", "10", "J", "Q", "K"};
@@ -39,13 +40,18 @@ TEST(HelpFile, SequenceTableFollowsTheCountingRule) {
     for (const auto& line : helpLines()) {
         const auto start = line.find("Foundation ");
         const auto colon = line.find("):");
-        if (line.rfind("  ", 0) != 0 || start == std::string::npos || colon == std::string::npos)
+        if (line.rfind("|", 0) != 0 || start == std::string::npos || colon == std::string::npos)
             continue;
         const int step = line[start + 11] - '0';
-        std::istringstream ranks(line.substr(colon + 2));
+        std::istringstream cells(line.substr(colon + 2));
         std::vector<std::string> shown;
-        for (std::string rank; ranks >> rank;)
-            shown.push_back(rank);
+        for (std::string cell; std::getline(cells, cell, '|');) {
+            std::istringstream words(cell);
+            std::string rank;
+            if (words >> rank)
+                shown.push_back(rank);
+            EXPECT_FALSE(words >> rank) << "two ranks in one cell: " << cell;
+        }
         std::vector<std::string> expected;
         for (int position = 1; position <= 13; ++position)
             expected.push_back(abbreviations[(position * step - 1) % 13 + 1]);

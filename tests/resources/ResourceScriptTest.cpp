@@ -71,6 +71,8 @@ TEST(MainMenu, HoldsEveryItemInOrderWithItsTextAndId) {
     const std::vector<MenuLine> expected{
         {"> &Game", 0},
         {"&New Game\tF2", 101},
+        {"&Select Deal...", 103},
+        {"Res&tart Deal", 104},
         {"&Records...", 102},
         {"-", 0},
         {"E&xit", 109},

@@ -1,7 +1,7 @@
 // A player's session of click moves: the clock's start, the refusals with their messages,
 // and cards reaching the waste piles and foundations.
 #include "TableHarness.h"
-#include "game/FoundationRule.h"
+#include "game/Rules.h"
 
 namespace mero::testing_support {
 namespace {
@@ -75,7 +75,7 @@ TEST_F(ClickMoves, FullFoundationRefusesAnyCard) {
     for (int i = 0; i < 12; ++i) {
         turnOntoFoundation(1);
     }
-    ASSERT_TRUE(isFull(table(), 1));
+    ASSERT_TRUE(isFoundationFull(window().game(), 1));
     turnCard();
     click(upturnedPoint());
     harness().takeEvents();
@@ -106,7 +106,7 @@ TEST_F(ClickMoves, WasteCardToFoundationLeavesTableColourWhereItHung) {
 
 TEST_F(ClickMoves, PressWhileGameOverIsIgnored) {
     start();
-    table().gameOver = true;
+    changeGame([](GameState& game) { game.gameOver = true; });
     click(stockPoint());
     EXPECT_FALSE(window().clockRunning);
     EXPECT_EQ(table().stock.count, 48);

@@ -1,6 +1,6 @@
 // The end of a game: a win in record time, a plain win, a loss, and what stays afterwards.
 #include "TableHarness.h"
-#include "game/FoundationRule.h"
+#include "game/Rules.h"
 #include "platform/BmpDecoder.h"
 
 namespace mero::testing_support {
@@ -141,7 +141,7 @@ TEST_F(EndOfGame, TurningTheLastUnplayableCardLosesWithEveryCardLeft) {
 
 TEST_F(EndOfGame, NewGameAfterTheEndDealsAfreshWithoutThePanel) {
     start();
-    table().gameOver = true;
+    changeGame([](GameState& game) { game.gameOver = true; });
     harness().command(command::NewGame);
     EXPECT_FALSE(table().gameOver);
     EXPECT_EQ(table().stock.count, 48);

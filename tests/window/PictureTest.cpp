@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Picture, GameOverPanelComesBackWithEveryPaint) {
     start();
-    table().gameOver = true;
+    changeGame([](GameState& game) { game.gameOver = true; });
     window().invalidate(platform::Rect{0, 0, 10, 10}, true);
     harness().settle();
     const Layout& layout = window().layout();

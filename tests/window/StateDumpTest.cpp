@@ -13,7 +13,7 @@ TEST_F(StateDump, ListsPilesSelectionStateAndOptionsInOrder) {
     turnCard();
     click(upturnedPoint());
     const std::vector<std::string> lines = window().dumpState();
-    ASSERT_EQ(lines.size(), 15u);
+    ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines[0].substr(0, 18), "pile stock 46: 52 ");
     EXPECT_EQ(lines[1], "pile upturned 1: 30");
     EXPECT_EQ(lines[2], "pile waste1 0:");
@@ -25,7 +25,8 @@ TEST_F(StateDump, ListsPilesSelectionStateAndOptionsInOrder) {
     EXPECT_EQ(lines[13], "state gameOver=0 dealPending=0 dragging=0 flyingBack=0 flashing=0 "
                          "pairCount=0 reminderGiven=0 clockRunning=1 clockWanted=1 elapsed=0 "
                          "backName=BACK1A nextBackChange=27 difficulty=0 wastePileCount=6");
-    EXPECT_EQ(lines[14], "options changingDeck=1 greenBackground=1 startMaximized=1 "
+    EXPECT_EQ(lines[14], "state deal=0"); // a stacked stock has no number
+    EXPECT_EQ(lines[15], "options changingDeck=1 greenBackground=1 startMaximized=1 "
                          "handCursor=1 hintWindowShown=0 dragCards=0 autoReminders=0");
 }
 

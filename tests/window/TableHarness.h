@@ -2,7 +2,8 @@
 // directory, with a stock laid in a chosen order, and the helpers a player's session needs.
 #pragma once
 
-#include "game/Deal.h"
+#include "window/Deal.h"
+#include "game/Rules.h"
 #include "platform/MenuBar.h"
 #include "platform/ProgramScript.h"
 #include "platform/headless/Harness.h"
@@ -66,12 +67,10 @@ inline StockOrder stockTurning(const std::vector<Card>& turnOrder) {
 }
 
 // Foundation 1, which counts by ones, laid on up to its King: a full foundation.
-inline Pile& countFirstFoundationToItsKing(Table& table) {
-    Pile& foundation = table.foundation(1);
+inline void countFirstFoundationToItsKing(GameState& game) {
     for (Card card = 14; card <= 25; ++card) {
-        pushCard(foundation, card);
+        game.pile(foundationId(1)).push(card);
     }
-    return foundation;
 }
 
 // The cards in the order that, each turned and put straight onto a foundation, wins the
@@ -144,7 +143,14 @@ protected:
     platform::headless::Harness& harness() { return *harness_; }
     platform::Menu& menu() { return platform::windowMenu(window()); }
     TableWindow& window() { return static_cast<TableWindow&>(*harness_->mainWindow()); }
-    Table& table() { return window().table; }
+    const Table& table() { return window().table(); }
+    // Changes the game through the window's own way of laying out a position.
+    template <typename Change>
+    void changeGame(Change change) {
+        GameState game = window().game();
+        change(game);
+        window().setGame(game);
+    }
     const std::filesystem::path& programDirectory() const { return programDirectory_->path(); }
 
     static platform::Point centreOf(const CardSlot& slot) {

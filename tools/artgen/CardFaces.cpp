@@ -13,8 +13,9 @@ namespace artgen {
 namespace {
 
 // Centres of the pip columns and rows; the lower rows mirror the upper ones so the
-// card looks the same turned round.
-constexpr double LeftColumn = 18.0, CentreColumn = 30.5, RightColumn = 43.0;
+// card looks the same turned round. The side columns keep three blank columns between
+// a pip and the widest corner index (the 10's).
+constexpr double LeftColumn = 19.0, CentreColumn = 30.5, RightColumn = 42.0;
 constexpr double TopRow = 16.0, BottomRow = 87.0 - TopRow, MiddleRow = 43.5;
 constexpr double RowStep = (BottomRow - TopRow) / 3.0;
 
@@ -82,20 +83,25 @@ void drawPips(IndexedImage& card, const ArtLibrary& art, int rank, Suit suit) {
     }
 }
 
-// The Ace of spades, the one Ace in colour, sits in a gilt oval with four red studs.
+// The Ace of spades, the one Ace in colour, sits in a gilt double oval with four red
+// studs, small enough to leave the corner indices clear.
 void drawSpadeAceOval(IndexedImage& card) {
-    constexpr double CentreX = 30.5, CentreY = 43.5, RadiusX = 25, RadiusY = 32;
-    for (int y = 0; y < CardHeight; ++y)
-        for (int x = 0; x < CardWidth; ++x) {
-            const double dx = (x - CentreX) / RadiusX, dy = (y - CentreY) / RadiusY;
-            const double distance = std::sqrt(dx * dx + dy * dy);
-            if (std::abs(distance - 1) * RadiusX < 0.6)
-                card.set(x, y, DarkYellow);
-        }
-    for (const auto& [x, y] :
-         {std::pair{30, 11}, std::pair{31, 11}, std::pair{30, 76}, std::pair{31, 76},
-          std::pair{5, 43}, std::pair{5, 44}, std::pair{56, 43}, std::pair{56, 44}})
-        card.set(x, y, Red);
+    constexpr double CentreX = 30.5, CentreY = 43.5, RadiusX = 20, RadiusY = 29;
+    auto ring = [&](double radiusX, double radiusY, std::uint8_t colour) {
+        for (int y = 0; y < CardHeight; ++y)
+            for (int x = 0; x < CardWidth; ++x) {
+                const double dx = (x - CentreX) / radiusX, dy = (y - CentreY) / radiusY;
+                if (std::abs(std::sqrt(dx * dx + dy * dy) - 1) * radiusX < 0.6)
+                    card.set(x, y, colour);
+            }
+    };
+    ring(RadiusX, RadiusY, DarkYellow);
+    ring(RadiusX - 2, RadiusY - 2, Yellow);
+    constexpr int Top = static_cast<int>(CentreY - RadiusY) - 1;
+    constexpr int Left = static_cast<int>(CentreX - RadiusX) - 1;
+    for (const auto& [x, y] : {std::pair{30, Top}, std::pair{30, CardHeight - 2 - Top},
+                               std::pair{Left, 43}, std::pair{CardWidth - 2 - Left, 43}})
+        card.fillRect(x, y, 2, 2, Red);
 }
 
 void drawAce(IndexedImage& card, const ArtLibrary& art, Suit suit) {

@@ -1,5 +1,5 @@
-// Jacks, Queens and Kings: a crowned figure in a framed picture, mirrored top and
-// bottom, and the King of spades' animation frames.
+// Jacks, Queens and Kings: double-ended figures in a framed picture, and the King of
+// spades' animation frames.
 #pragma once
 
 #include "ArtLibrary.h"
@@ -9,8 +9,9 @@
 namespace artgen {
 
 // The King of spades' poses: still on the card itself; the won-game animation shows
-// him winking while he lifts his sword, the crown glinting at the top.
-enum class KingPose { Still, Lifting, Raised };
+// him winking with a smile as he lifts his sword, then laughing as he swings it out,
+// flashing, the crown glinting.
+enum class KingPose { Still, Winking, Laughing };
 
 IndexedImage drawCourtCard(const ArtLibrary& art, int rank, Suit suit, KingPose pose);
 

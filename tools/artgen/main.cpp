@@ -77,8 +77,8 @@ void writeCards(ResourceWriter& writer, const ArtLibrary& art) {
             writer.twoColours(std::to_string(card), face,
                               isRed(suitOf(card)) ? StandardPalette[Red] : StandardPalette[Black]);
     }
-    writer.sixteenColours("13A", drawKingFrame(art, KingPose::Lifting));
-    writer.sixteenColours("13B", drawKingFrame(art, KingPose::Raised));
+    writer.sixteenColours("13A", drawKingFrame(art, KingPose::Winking));
+    writer.sixteenColours("13B", drawKingFrame(art, KingPose::Laughing));
 }
 
 void writeBacks(ResourceWriter& writer) {

@@ -3,6 +3,8 @@
 
 #include "platform/IconDecoder.h"
 #include "platform/Window.h"
+#include "platform/sdl/DesktopDisplay.h"
+#include "platform/sdl/DisplayLoss.h"
 #include "platform/sdl/IconSurface.h"
 #include "platform/sdl/StackingOrder.h"
 #include "platform/sdl/X11Access.h"
@@ -34,11 +36,18 @@ public:
         // Without a session bus there is no input method or desktop service to talk to, and
         // libdbus would start a helper process to look for one, slowing every start.
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+        const std::string display = chooseVideoDriver();
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+            throw std::runtime_error("cannot open " + display + ": " + SDL_GetError());
         }
     }
-    ~SdlSession() { SDL_Quit(); }
+    ~SdlSession() {
+        // Closing SDL's connections to a server that has gone would end the program with
+        // Xlib's exit(1) instead of the status main returns.
+        if (!displayLost()) {
+            SDL_Quit();
+        }
+    }
     SdlSession(const SdlSession&) = delete;
     SdlSession& operator=(const SdlSession&) = delete;
 };
@@ -70,6 +79,9 @@ SdlBackend::SdlBackend(std::optional<int> fixedScale)
 }
 
 SdlBackend::~SdlBackend() {
+    if (displayLost()) {
+        abandonWindows();
+    }
     // Windows go before the session that made them.
     windows_.clear();
     cursors_.clear();
@@ -110,7 +122,20 @@ std::string SdlBackend::moduleFileName() const {
     return path;
 }
 
+void SdlBackend::abandonWindows() {
+    // SDL waits for the server's answer when it hides or destroys a window, and Xlib's wait
+    // on a dead connection never ends: the windows went with the server.
+    for (auto& [id, window] : windows_) {
+        [[maybe_unused]] DesktopWindow* abandoned = window.release();
+    }
+    windows_.clear();
+}
+
 DesktopWindow* SdlBackend::find(NativeWindowId id) {
+    // With the display gone there is nothing left to show, move or raise.
+    if (displayLost()) {
+        return nullptr;
+    }
     const auto found = windows_.find(id);
     return found == windows_.end() ? nullptr : found->second.get();
 }
@@ -125,6 +150,9 @@ DesktopWindow* SdlBackend::findBySdlId(Uint32 sdlId) {
 }
 
 void SdlBackend::createWindow(NativeWindowId id, const NativeWindowInfo& info) {
+    if (displayLost()) {
+        return;
+    }
     displayMayHaveEvents_ = true;
     auto window = std::make_unique<DesktopWindow>(id, info, mapping_);
     if (!icon_) {
@@ -135,6 +163,7 @@ void SdlBackend::createWindow(NativeWindowId id, const NativeWindowInfo& info) {
         if (const auto x11 = x11HandlesOf(window->sdlWindow())) {
             display_ = x11->display;
             displayFd_ = ConnectionNumber(display_);
+            watchForDisplayLoss(display_);
         }
     }
     windows_[id] = std::move(window);
@@ -145,6 +174,9 @@ void SdlBackend::destroyWindow(NativeWindowId id) {
     std::erase(modalStack_, id);
     if (capture_ == id) {
         setCapture(0);
+    }
+    if (displayLost()) {
+        abandonWindows();
     }
     windows_.erase(id);
 }
@@ -248,6 +280,9 @@ void SdlBackend::activate(NativeWindowId id) {
 }
 
 void SdlBackend::setCursor(const Cursor& cursor) {
+    if (displayLost()) {
+        return;
+    }
     displayMayHaveEvents_ = true;
     auto& made = cursors_[cursor.name()];
     if (!made) {
@@ -261,11 +296,21 @@ void SdlBackend::setCursor(const Cursor& cursor) {
 void SdlBackend::setCapture(NativeWindowId id) {
     displayMayHaveEvents_ = true;
     capture_ = id;
-    SDL_CaptureMouse(id != 0 ? SDL_TRUE : SDL_FALSE);
+    if (!displayLost()) {
+        SDL_CaptureMouse(id != 0 ? SDL_TRUE : SDL_FALSE);
+    }
 }
 
 void SdlBackend::beep(int) {
-    beeper_.beep(nowMs());
+    if (beeper_.beep(nowMs())) {
+        return;
+    }
+    // No sound device: the desktop's own bell, which it may sound, flash or leave silent as
+    // the player has set it.
+    if (display_ != nullptr && !displayLost()) {
+        XBell(display_, 0);
+        XFlush(display_);
+    }
 }
 
 void SdlBackend::modalLoopStarted(Window& modal) {

@@ -1,5 +1,6 @@
 // The desktop backend: one SDL2 window per top-level window, the desktop's mouse and keyboard,
-// its cursors, a beep through the sound device, and termination signals read as a quit.
+// its cursors, a beep through the sound device (or the desktop's bell), and termination
+// signals and the loss of the display read as a quit.
 #pragma once
 
 #include "platform/Backend.h"
@@ -34,6 +35,8 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     int scale() const { return mapping_.scale; }
+    // Whether the program ended because the connection to the display was lost.
+    bool lostDisplay() const { return displayLossSeen_; }
 
     Size screenSize() const override;
     std::int64_t nowMs() const override;
@@ -58,7 +61,10 @@ public:
 
 private:
     class SdlSession; // SDL_Init / SDL_Quit
+    // Null for every window once the display is lost.
     DesktopWindow* find(NativeWindowId id);
+    // Lets go of every window without a word to the lost display.
+    void abandonWindows();
     DesktopWindow* findBySdlId(Uint32 sdlId);
     void translate(const SDL_Event& event);
     void translateWindowEvent(const SDL_WindowEvent& event);
@@ -92,6 +98,8 @@ private:
     // False once the display connection was read dry and nothing has talked to it since:
     // replies to our own requests can bring events along.
     bool displayMayHaveEvents_ = true;
+    // The connection to the display was lost and the program told to end.
+    bool displayLossSeen_ = false;
     bool benchTiming_ = false;
     int frameIntervalMs_ = 16;
     bool firstPresentSeen_ = false;

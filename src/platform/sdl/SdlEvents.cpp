@@ -1,5 +1,6 @@
 // The desktop backend's input: SDL events turned into the layer's input events, and the wait
 // for the next one on the display connection and the signal pipe together.
+#include "platform/sdl/DisplayLoss.h"
 #include "platform/sdl/KeyMap.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/X11Exposure.h"
@@ -30,7 +31,7 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
     // again only after a wait or after a call that talked to the display (see talkedToDisplay).
     SDL_Event event;
     while (pending_.empty()) {
-        if (displayMayHaveEvents_) {
+        if (displayMayHaveEvents_ && !displayLost()) {
             displayMayHaveEvents_ = false;
             SDL_PumpEvents();
         }
@@ -39,9 +40,14 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
         }
         translate(event);
     }
+    if (!displayLossSeen_ && displayLost()) {
+        // Events after this would never come: end as Exit does, once.
+        displayLossSeen_ = true;
+        pending_.push_back(eventFor(InputType::Quit, 0));
+    }
     if (pending_.empty()) {
         for (auto& [id, window] : windows_) {
-            if (window->drawIfShownUndrawn()) {
+            if (!displayLossSeen_ && window->drawIfShownUndrawn()) {
                 displayMayHaveEvents_ = true;
             }
         }
@@ -76,7 +82,7 @@ std::optional<InputEvent> SdlBackend::waitEvent(std::optional<std::int64_t> dead
 }
 
 void SdlBackend::waitForActivity(int timeoutMs) {
-    if (displayFd_ >= 0) {
+    if (displayFd_ >= 0 && !displayLossSeen_) {
         // Calls made while handling the last events (a window restored, a frame asked for)
         // can have read new events into Xlib's queue or put some straight into SDL's: the
         // socket would not wake us for those.
@@ -149,8 +155,12 @@ void SdlBackend::translate(const SDL_Event& event) {
             }
         }
         break;
+    case SDL_QUIT:
+        // With SDL's signal handlers and its quit on the last window's close both off, this
+        // is the display going away under a driver that does not go through Xlib (Wayland).
+        pending_.push_back(eventFor(InputType::Quit, 0));
+        break;
     default:
-        // SDL_QUIT included: the desktop's close arrives per window, signals through the pipe.
         break;
     }
 }

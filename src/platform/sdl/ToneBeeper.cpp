@@ -44,6 +44,7 @@ bool ToneBeeper::open() {
         return false;
     }
     if (!subsystemStarted_) {
+        quiet_.emplace();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             unavailable_ = true;
             return false;
@@ -64,9 +65,9 @@ bool ToneBeeper::open() {
     return true;
 }
 
-void ToneBeeper::beep(std::int64_t nowMs) {
+bool ToneBeeper::beep(std::int64_t nowMs) {
     if (!open()) {
-        return;
+        return false;
     }
     static const std::vector<std::int16_t> tone =
         makeTone(BeepSampleRate, BeepMilliseconds, BeepFrequency, BeepAmplitude);
@@ -76,6 +77,7 @@ void ToneBeeper::beep(std::int64_t nowMs) {
         static_cast<std::int64_t>(SDL_GetQueuedAudioSize(device_)) * 1000 /
         (BeepSampleRate * static_cast<std::int64_t>(sizeof(std::int16_t)));
     doneAtMs_ = std::max(doneAtMs_, nowMs + queuedMs + DrainMarginMs);
+    return true;
 }
 
 std::optional<std::int64_t> ToneBeeper::nextCheckMs() const {

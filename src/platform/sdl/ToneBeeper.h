@@ -1,6 +1,9 @@
 // MessageBeep on the desktop: a short, quiet tone. The audio device is opened on the first
 // beep only and closed again once the tone has played, so a silent game keeps no audio thread.
+// The audio libraries' complaints about a missing device stay off standard error.
 #pragma once
+
+#include "platform/sdl/AudioLibraryQuiet.h"
 
 #include <SDL.h>
 #include <cstdint>
@@ -26,8 +29,8 @@ public:
     ToneBeeper(const ToneBeeper&) = delete;
     ToneBeeper& operator=(const ToneBeeper&) = delete;
 
-    // Plays the tone at nowMs; silently nothing without an audio device.
-    void beep(std::int64_t nowMs);
+    // Plays the tone at nowMs; false, silently, when there is no audio device to play it.
+    bool beep(std::int64_t nowMs);
     // When the device should be looked at again to close it, while one is open.
     std::optional<std::int64_t> nextCheckMs() const;
     // Closes the device once the tone has played.
@@ -37,6 +40,7 @@ public:
 private:
     bool open();
 
+    std::optional<AudioLibraryQuiet> quiet_; // from the first beep on
     SDL_AudioDeviceID device_ = 0;
     bool unavailable_ = false;
     bool subsystemStarted_ = false;

@@ -357,6 +357,17 @@ TEST_F(SdlBackendTest, TerminationSignalBecomesQuit) {
     EXPECT_FALSE(backend->pollEvent().has_value());
 }
 
+// What SDL reports when the display goes away under a driver that does not go through Xlib
+// (the Wayland compositor ending): the program ends as Exit does.
+TEST_F(SdlBackendTest, DisplayGoneBecomesQuit) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    push(quit);
+    const auto events = drain();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, InputType::Quit);
+}
+
 TEST_F(SdlBackendTest, WaitEndsAtTheDeadlineNotBefore) {
     const std::int64_t start = backend->nowMs();
     EXPECT_FALSE(backend->waitEvent(start + 40).has_value());

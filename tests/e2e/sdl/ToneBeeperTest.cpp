@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace platform::sdl {
 namespace {
@@ -68,6 +71,31 @@ TEST(ToneBeeper, IsSilentWithoutAnAudioDevice) {
     beeper.beep(10);
     EXPECT_FALSE(beeper.isOpen());
     EXPECT_EQ(beeper.nextCheckMs(), std::nullopt);
+}
+
+// The audio libraries print their failures to standard error (ALSA writes eight lines when
+// there is no sound card); none of that may reach the player's terminal.
+TEST(ToneBeeper, LeavesNothingOnStandardErrorWhateverTheDevice) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    std::FILE* captured = std::tmpfile();
+    ASSERT_NE(captured, nullptr);
+    std::fflush(stderr);
+    const int savedStderr = dup(STDERR_FILENO);
+    dup2(fileno(captured), STDERR_FILENO);
+    {
+        ToneBeeper beeper;
+        beeper.beep(0);
+    }
+    std::fflush(stderr);
+    dup2(savedStderr, STDERR_FILENO);
+    close(savedStderr);
+    std::rewind(captured);
+    std::string written;
+    for (int c = std::fgetc(captured); c != EOF; c = std::fgetc(captured)) {
+        written += static_cast<char>(c);
+    }
+    std::fclose(captured);
+    EXPECT_EQ(written, "");
 }
 
 } // namespace

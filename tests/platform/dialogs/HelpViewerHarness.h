@@ -1,4 +1,5 @@
-// A headless application with a help file long enough to scroll, and the viewer opened on it.
+// A headless application with a help file whose contents and topics are long enough to scroll,
+// and the viewer opened on it.
 #pragma once
 
 #include "DialogHarness.h"
@@ -17,10 +18,13 @@ protected:
     std::string writeHelpFile() {
         path_ = ::testing::TempDir() + "help-viewer-test-" + std::to_string(::getpid()) + ".hlp";
         std::ofstream file(path_);
-        file << "# Merovantile Solitaire Help\n\nIntroduction.\n";
+        file << "# Merovantile Solitaire Help\n";
+        for (int line = 0; line < 16; ++line) {
+            file << "\nIntroduction, paragraph " << line << ".\n";
+        }
         for (int topic = 1; topic <= 12; ++topic) {
             file << "\n# Topic " << topic << "\n\n";
-            for (int line = 0; line < 4; ++line) {
+            for (int line = 0; line < 24; ++line) {
                 file << "Words of topic " << topic << " fill the page to make it scroll.\n";
             }
             file << "\n- an item\n  kept  line\n";

@@ -88,9 +88,9 @@ TEST_F(MenuBarTest, ProgramStateChangesAreLogged) {
 TEST_F(MenuBarTest, PressOnTitleAndReleaseOnItemChoosesIt) {
     mouse(InputType::MouseDown, centre(bar().titleRect(0)));
     ASSERT_EQ(bar().openPopupCount(), 1);
-    const Point records = centre(bar().popupItemRect(0, 1));
+    const Point records = centre(bar().popupItemRect(0, 3));
     mouse(InputType::MouseMove, records);
-    EXPECT_EQ(bar().selectedItem(), 1);
+    EXPECT_EQ(bar().selectedItem(), 3);
     mouse(InputType::MouseUp, records);
     EXPECT_FALSE(bar().isTracking());
     EXPECT_EQ(main().commands, std::vector<int>{102});
@@ -180,8 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRoute{"AltAloneSelectsTheBar", {"Alt", "Down", "Enter"}, {101}},
         KeyRoute{"AltTwiceLeavesTheBar", {"Alt", "Alt"}, {}},
         KeyRoute{"AltMnemonicThenItemMnemonic", {"Alt+O", "H"}, {124}},
-        // New Game, Records, (separator), Exit: two Downs from Records skip the separator.
-        KeyRoute{"DownSkipsSeparators", {"Alt+G", "Down", "Down", "Enter"}, {109}},
+        // New Game, Select Deal, Restart Deal, Records, (separator), Exit: the Down from
+        // Records skips the separator.
+        KeyRoute{"DownSkipsSeparators", {"Alt+G", "Down", "Down", "Down", "Down", "Enter"}, {109}},
         KeyRoute{"UpWrapsToTheLastItem", {"Alt+G", "Up", "Enter"}, {109}},
         KeyRoute{"RightOpensSubmenu", {"Alt+I", "Down", "Down", "Right", "Down", "Enter"}, {135}},
         KeyRoute{"LeftMovesToThePreviousPopup", {"Alt+E", "Left", "Enter"}, {101}},

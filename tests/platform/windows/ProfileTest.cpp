@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -53,6 +54,26 @@ TEST_F(ProfileTest, StringIsCutToItsRoomAndAnEmptyEntryStaysEmpty) {
     EXPECT_EQ(getProfileString("intl", "sDate", "-", 255), ".-/");
     EXPECT_EQ(getProfileString("intl", "sList", "-", 1), "");
     EXPECT_EQ(getProfileString("intl", "sDate", "-", 0), "");
+}
+
+TEST_F(ProfileTest, ASeparatorIsOneWholeCharacterInEitherEncoding) {
+    write("[intl]\nsDate=·/\n");
+    EXPECT_EQ(getProfileString("intl", "sDate", "-", 1), "·");
+    write("[intl]\nsDate=\xB7/\n"); // the same dot as an old Windows-1252 profile holds it
+    EXPECT_EQ(getProfileString("intl", "sDate", "-", 1), "·");
+}
+
+TEST_F(ProfileTest, AByteOrderMarkIsNoPartOfTheFirstLine) {
+    write("\xEF\xBB\xBF[intl]\niDate=1\n");
+    EXPECT_EQ(getProfileInt("intl", "iDate", 0), 1);
+}
+
+TEST_F(ProfileTest, APipeOrAFolderInThePlaceOfTheFileReadsAsNoFile) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(getProfileInt("intl", "iDate", 7), 7); // it would block here if it opened it
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(getProfileString("intl", "sDate", "-", 1), "-");
 }
 
 struct NumberCase {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -39,6 +40,10 @@ TEST_F(TextFileTest, KeepsEveryByteOfAFileLongerThanOneRead) {
 TEST_F(TextFileTest, RefusesWhatIsAbsentUnreadableOrTooLarge) {
     EXPECT_EQ(readTextFile((folder / "absent.txt").string()), std::nullopt);
     EXPECT_EQ(readTextFile(folder.string()), std::nullopt) << "a folder";
+    EXPECT_EQ(readTextFile("/dev/zero"), std::nullopt) << "a device";
+    const std::string pipe = (folder / "pipe").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(readTextFile(pipe), std::nullopt) << "a named pipe, never waited on";
     const std::string path = write("large.txt", std::string(5000, 'y'));
     EXPECT_EQ(readTextFile(path, 4999), std::nullopt);
     EXPECT_EQ(readTextFile(path, 5000)->size(), 5000u);

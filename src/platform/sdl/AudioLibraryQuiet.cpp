@@ -1,0 +1,58 @@
+// Silent message handlers for ALSA and JACK, set through the same shared objects SDL opens.
+#include "platform/sdl/AudioLibraryQuiet.h"
+
+#include <dlfcn.h>
+#include <initializer_list>
+
+namespace platform::sdl {
+
+namespace {
+
+// The libraries' own handler types, as their headers declare them.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+using AlsaSetErrorHandler = int (*)(AlsaErrorHandler);
+using JackMessageHandler = void (*)(const char* message);
+using JackSetMessageHandler = void (*)(JackMessageHandler);
+
+extern "C" void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+extern "C" void ignoreJackMessage(const char*) {}
+
+template <typename Function>
+Function lookUp(void* library, const char* name) {
+    return reinterpret_cast<Function>(dlsym(library, name));
+}
+
+} // namespace
+
+AudioLibraryQuiet::AudioLibraryQuiet() {
+    alsa_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (alsa_ != nullptr) {
+        if (const auto set = lookUp<AlsaSetErrorHandler>(alsa_, "snd_lib_error_set_handler")) {
+            set(ignoreAlsaMessage);
+        }
+    }
+    jack_ = dlopen("libjack.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (jack_ != nullptr) {
+        for (const char* name : {"jack_set_error_function", "jack_set_info_function"}) {
+            if (const auto set = lookUp<JackSetMessageHandler>(jack_, name)) {
+                set(ignoreJackMessage);
+            }
+        }
+    }
+}
+
+AudioLibraryQuiet::~AudioLibraryQuiet() {
+    // The libraries' default handlers come back for whoever else keeps them loaded.
+    if (alsa_ != nullptr) {
+        if (const auto set = lookUp<AlsaSetErrorHandler>(alsa_, "snd_lib_error_set_handler")) {
+            set(nullptr);
+        }
+        dlclose(alsa_);
+    }
+    if (jack_ != nullptr) {
+        dlclose(jack_);
+    }
+}
+
+} // namespace platform::sdl

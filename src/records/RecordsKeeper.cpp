@@ -1,0 +1,75 @@
+// Saving the records once, and telling the player once when that fails.
+#include "records/RecordsKeeper.h"
+
+#include "platform/MessageBox.h"
+#include "records/RecordsFileStorage.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace mero {
+namespace {
+
+constexpr const char* SaveFailureCaption = "Merovantile Solitaire";
+
+bool isMissing(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+// mkdir -p, private to the user as the data folders are meant to be.
+std::string makeFolders(const std::string& filePath) {
+    for (std::size_t slash = filePath.find('/', 1); slash != std::string::npos;
+         slash = filePath.find('/', slash + 1)) {
+        const std::string folder = filePath.substr(0, slash);
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+            return folder + ": " + std::strerror(errno);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+RecordsFile RecordsKeeper::load() const {
+    if (!place_.earlierPath.empty() && isMissing(place_.filePath)) {
+        return loadRecordsFile(place_.earlierPath);
+    }
+    return loadRecordsFile(place_.filePath);
+}
+
+std::string RecordsKeeper::save(const RecordsFile& record) {
+    const RecordsFileBytes bytes = toBytes(record);
+    if (lastAttempt_ == bytes) {
+        return {};
+    }
+    lastAttempt_ = bytes;
+    if (place_.makeFolder) {
+        if (std::string failure = makeFolders(place_.filePath); !failure.empty()) {
+            return failure;
+        }
+    }
+    return saveRecordsFile(record, place_.filePath).failure;
+}
+
+std::string saveFailureText(const std::string& reason) {
+    return "Your options and statistics could not be saved.\n\n" + reason;
+}
+
+void saveRecordsAtExit(RecordsKeeper& keeper, const RecordsFile& record, platform::Window& owner) {
+    if (const std::string failure = keeper.save(record); !failure.empty()) {
+        platform::messageBox(&owner, saveFailureText(failure), SaveFailureCaption,
+                             platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    }
+}
+
+void saveRecordsAtEnd(RecordsKeeper& keeper, const RecordsFile& record) {
+    if (const std::string failure = keeper.save(record); !failure.empty()) {
+        std::fprintf(stderr, "merovantile: options and statistics not saved: %s\n",
+                     failure.c_str());
+    }
+}
+
+} // namespace mero

@@ -1,0 +1,45 @@
+// The records file over one run: found and read at start, written at the end, and a save
+// that fails told to the player once.
+#pragma once
+
+#include "platform/Window.h"
+#include "records/RecordsFile.h"
+#include "records/RecordsPlace.h"
+
+#include <optional>
+#include <string>
+
+namespace mero {
+
+class RecordsKeeper {
+public:
+    RecordsKeeper() = default;
+    explicit RecordsKeeper(RecordsPlace place) : place_(std::move(place)) {}
+
+    const RecordsPlace& place() const { return place_; }
+
+    // The record from the place's file, or from the earlier file while the place holds none.
+    RecordsFile load() const;
+
+    // Saves the record unless exactly these bytes were saved, or failed to save, before: the
+    // player's Exit saves first and the end of the program then finds nothing new to write,
+    // nor a failure to tell again. Returns what the player is to be told: empty when nothing
+    // failed.
+    std::string save(const RecordsFile& record);
+
+private:
+    RecordsPlace place_;
+    std::optional<RecordsFileBytes> lastAttempt_;
+};
+
+// The text that tells the player a save failed; reason says where and why.
+std::string saveFailureText(const std::string& reason);
+
+// At the player's Exit: a failure is shown in a message box over the owner.
+void saveRecordsAtExit(RecordsKeeper& keeper, const RecordsFile& record, platform::Window& owner);
+
+// At any other end of the program (a signal, the end of the session): a failure goes to
+// standard error.
+void saveRecordsAtEnd(RecordsKeeper& keeper, const RecordsFile& record);
+
+} // namespace mero

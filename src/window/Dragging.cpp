@@ -1,0 +1,82 @@
+// The moves that carry a dragged card and the release that drops it on a pile or sends it
+// flying back.
+#include "game/Rules.h"
+#include "platform/Application.h"
+#include "platform/Cursor.h"
+#include "platform/LineDda.h"
+#include "window/CommandIds.h"
+#include "window/HitTest.h"
+#include "window/TableWindow.h"
+
+namespace mero {
+
+namespace {
+
+// Where the image's next fly-back sample starts: one more than a full sample, so that the
+// first point of the line opens sample 1.
+constexpr std::uint16_t FreshSampleCounter = FlyBackSampleLength + 1;
+
+} // namespace
+
+void TableWindow::onDragMouseMove(platform::Point p) {
+    if (!drag.dragging || drag.flyingBack || reminders.flashing) {
+        return;
+    }
+    moveDragImage(p.x - drag.grabX, p.y - drag.grabY);
+}
+
+void TableWindow::onDragButtonUp() {
+    if (!drag.dragging || drag.flyingBack || reminders.flashing) {
+        return;
+    }
+    // The arrow whatever the Hand Cursor option: the hand belongs to the drag alone.
+    setCursor(platform::Cursor::arrow());
+    releaseCapture();
+    if (tryDrop()) {
+        setDrawingCover(nullptr);
+        drag.cardImage = platform::Bitmap{};
+        drag.saveUnder = platform::Bitmap{};
+        clearSelection(false);
+        drag.dragging = false;
+        drag.flyingBack = false;
+        checkEndOfGame();
+        return;
+    }
+    drag.sampleCounter = FreshSampleCounter;
+    drag.sampleIndex = 0;
+    platform::lineDda(drag.startX, drag.startY, drag.imageX, drag.imageY,
+                      [this](int x, int y) { samplePoint(x, y); });
+    drag.flyingBack = true;
+    platform::Application::current().postMessage(*this, FlyBackStepMessage);
+}
+
+bool TableWindow::tryDrop() {
+    const platform::Rect probe{drag.imageX, drag.imageY, drag.imageX + CardWidth,
+                               drag.imageY + CardHeight};
+    if (!game_.selection) {
+        return false;
+    }
+    // Waste piles take only the upturned card; a waste card over one is not tried on the
+    // foundations either.
+    const int w = hitWastePile(probe);
+    const int f = w == 0 ? hitFoundation(probe) : 0;
+    if (w == 0 && f == 0) {
+        return false;
+    }
+    const Move move{*game_.selection, w != 0 ? wastePileId(w) : foundationId(f)};
+    if (!check(game_, move).allowed()) {
+        return false;
+    }
+    // The card moves, the image snaps onto its new slot, and the move can be taken back.
+    apply(game_, move);
+    Pile& source = table_.pile(move.from);
+    Pile& target = table_.pile(move.to);
+    pushCard(target, topSlot(source).card);
+    moveDragImage(topSlot(target).x, topSlot(target).y);
+    --source.count;
+    recordMove();
+    reminderGiven = false;
+    return true;
+}
+
+} // namespace mero

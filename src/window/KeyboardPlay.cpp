@@ -1,0 +1,139 @@
+// Playing without a mouse: the arrow keys move a focus frame between the piles, Space or
+// Enter presses the framed pile as the left button would, Escape drops a selection.
+#include "platform/ClassicPainter.h"
+#include "platform/VirtualKeys.h"
+#include "platform/WindowDC.h"
+#include "window/HitTest.h"
+#include "window/TableWindow.h"
+
+namespace mero {
+namespace {
+
+// Inside the card, so that it never meets the status fields or a neighbouring pile.
+constexpr int FocusFrameInset = 3;
+
+std::optional<FocusStep> stepOfKey(int virtualKey) {
+    switch (virtualKey) {
+    case platform::VK_LEFT:
+        return FocusStep::Left;
+    case platform::VK_RIGHT:
+        return FocusStep::Right;
+    case platform::VK_UP:
+        return FocusStep::Up;
+    case platform::VK_DOWN:
+        return FocusStep::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::intptr_t TableWindow::handleMessage(const platform::Message& message) {
+    if (message.id == platform::WM_LBUTTONDOWN || message.id == platform::WM_RBUTTONDOWN) {
+        focusShown_ = false;
+    }
+    // The frame is inverted, so anything drawn over it would leave half of it behind: it is
+    // taken off before any message of the window is handled and put back once all are done.
+    if (messageDepth_++ == 0) {
+        hideFocusFrame();
+    }
+    const std::intptr_t result = platform::Window::handleMessage(message);
+    if (--messageDepth_ == 0 && message.id != platform::WM_DESTROY) {
+        showFocusFrame();
+    }
+    return result;
+}
+
+void TableWindow::onKeyDown(int virtualKey, platform::Modifiers modifiers) {
+    if (modifiers.alt || modifiers.control) {
+        return;
+    }
+    keepFocusInPlay();
+    if (const std::optional<FocusStep> step = stepOfKey(virtualKey)) {
+        // The first arrow only shows where the frame stands.
+        if (focusShown_) {
+            keyFocus_ = stepFocus(focusRows(), keyFocus_, *step);
+        }
+        focusShown_ = true;
+        return;
+    }
+    switch (virtualKey) {
+    case platform::VK_SPACE:
+    case platform::VK_RETURN:
+        focusShown_ = true;
+        pressFocusedPile();
+        break;
+    case platform::VK_ESCAPE:
+        if (game_.selection && !drag.dragging && !drag.flyingBack) {
+            clearSelection(true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+FocusRows TableWindow::focusRows() const {
+    return mero::focusRows(wastePileCount(), FoundationCount,
+                           [this](KeyFocus focus) { return int{pileOf(focus).x}; });
+}
+
+const Pile& TableWindow::pileOf(KeyFocus focus) const {
+    switch (focus.pile) {
+    case FocusPile::Upturned:
+        return table_.upturned;
+    case FocusPile::Waste:
+        return table_.wastePile(focus.index);
+    case FocusPile::Foundation:
+        return table_.foundation(focus.index);
+    case FocusPile::Stock:
+        break;
+    }
+    return table_.stock;
+}
+
+void TableWindow::pressFocusedPile() {
+    // The press lands where the left button would have to press to reach the pile.
+    const platform::Rect target = targetRect(pileOf(keyFocus_));
+    const platform::Point point{(target.left + target.right) / 2, (target.top + target.bottom) / 2};
+    pressFromKeyboard_ = true;
+    onLeftButtonDown(point);
+    pressFromKeyboard_ = false;
+}
+
+void TableWindow::keepFocusInPlay() {
+    // A waste pile taken out of play by a change of difficulty is no place for the frame.
+    if (keyFocus_.pile == FocusPile::Waste && keyFocus_.index > wastePileCount()) {
+        keyFocus_ = KeyFocus{};
+    }
+}
+
+platform::Rect TableWindow::focusFrameRect() const {
+    platform::Rect frame = cardRect(topSlot(pileOf(keyFocus_)));
+    platform::inflateRect(frame, -FocusFrameInset, -FocusFrameInset);
+    return frame;
+}
+
+void TableWindow::hideFocusFrame() {
+    if (!focusDrawn_ || !isCreated()) {
+        focusDrawn_ = false;
+        return;
+    }
+    platform::WindowDC dc = getDC();
+    platform::classic::drawFocusRect(dc, focusDrawnAt_);
+    focusDrawn_ = false;
+}
+
+void TableWindow::showFocusFrame() {
+    if (!focusShown_ || focusDrawn_ || !isCreated() || table_.dealPending) {
+        return;
+    }
+    keepFocusInPlay();
+    focusDrawnAt_ = focusFrameRect();
+    platform::WindowDC dc = getDC();
+    platform::classic::drawFocusRect(dc, focusDrawnAt_);
+    focusDrawn_ = true;
+}
+
+} // namespace mero

@@ -1,0 +1,64 @@
+// The table window's hit tests, the inverted highlight of the selected card, and blanking
+// the place a card has left.
+#include "platform/DeviceContext.h"
+#include "platform/WindowDC.h"
+#include "window/HitTest.h"
+#include "window/TableWindow.h"
+
+namespace mero {
+
+bool TableWindow::hitStock(const platform::Rect& probe) const {
+    return ::mero::hitStock(table_, probe);
+}
+
+bool TableWindow::hitUpturned(const platform::Rect& probe) const {
+    return ::mero::hitUpturned(table_, probe);
+}
+
+int TableWindow::hitWastePile(const platform::Rect& probe) const {
+    return ::mero::hitWastePile(table_, wastePileCount(), probe);
+}
+
+int TableWindow::hitFoundation(const platform::Rect& probe) const {
+    return ::mero::hitFoundation(table_, probe);
+}
+
+void TableWindow::invertCard(const CardSlot& slot) {
+    platform::WindowDC dc = getDC();
+    dc.invertRect(cardRect(slot));
+}
+
+void TableWindow::selectPile(PileId pile) {
+    game_.selection = pile;
+    table_.selection = selectionKindOf(pile);
+    keyboardSelection_ = pressFromKeyboard_;
+    if (highlightsSelection()) {
+        invertCard(topSlot(table_.pile(pile)));
+    }
+}
+
+void TableWindow::clearSelection(bool redraw) {
+    const std::optional<PileId> selected = game_.selection;
+    game_.selection.reset();
+    table_.selection = NothingSelected;
+    // Inverting again restores the picture: InvertRect is its own inverse.
+    if (redraw && highlightsSelection() && selected) {
+        invertCard(topSlot(table_.pile(*selected)));
+    }
+    keyboardSelection_ = false;
+}
+
+void TableWindow::fillBackground(int x, int y, int width, int height) {
+    platform::WindowDC dc = getDC();
+    const platform::SelectedBrush brush(dc, platform::solidBrush(background));
+    const platform::SelectedPen pen(dc, platform::solidPen(background, 2));
+    dc.setDrawMode(platform::DrawMode::CopyPen);
+    dc.rectangle(x, y, x + width, y + height);
+}
+
+void TableWindow::eraseCard(const CardSlot& slot) {
+    // One pixel more each way than a card: with the 2-pixel outline the card is covered.
+    fillBackground(slot.x, slot.y, CardWidth + 1, CardHeight + 1);
+}
+
+} // namespace mero

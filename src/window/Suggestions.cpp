@@ -1,0 +1,84 @@
+// Move suggestions: every movable card that a foundation needs, flashed with that foundation
+// pair by pair on timer 3.
+#include "game/Rules.h"
+#include "platform/Application.h"
+#include "window/TableWindow.h"
+#include "window/Timing.h"
+
+#include <algorithm>
+
+namespace mero {
+
+namespace {
+
+void invertPair(TableWindow& window, const ReminderPair& pair) {
+    window.invertCard(topSlot(window.table().pile(pair.source)));
+    window.invertCard(topSlot(window.table().pile(pair.foundation)));
+}
+
+} // namespace
+
+bool TableWindow::suggestMoves() {
+    stopFlashing();
+    if (drag.dragging || drag.flyingBack) {
+        return false;
+    }
+    reminders.pairCount = 0;
+    // The game's moves onto the foundations, the upturned card's first, then waste pile by
+    // waste pile, each with foundations 1 … 4.
+    for (const Move& move : legalMoves(game_)) {
+        if (isFoundation(move.to)) {
+            addReminder(move.from, move.to);
+        }
+    }
+    if (reminders.pairCount == 0) {
+        return false;
+    }
+    flashStep();
+    return true;
+}
+
+void TableWindow::addReminder(PileId source, PileId foundation) {
+    // A full list keeps its last entry for the newest pair.
+    if (reminders.pairCount < MaxReminderPairs) {
+        ++reminders.pairCount;
+    }
+    reminders.pairs[reminders.pairCount] = ReminderPair{source, foundation, false};
+}
+
+void TableWindow::flashStep() {
+    if (reminders.pairCount > 0) {
+        ReminderPair& first = reminders.pairs[1];
+        invertPair(*this, first);
+        first.shown = !first.shown;
+        if (!first.shown) {
+            auto begin = reminders.pairs.begin();
+            std::move(begin + 2, begin + 1 + reminders.pairCount, begin + 1);
+            --reminders.pairCount;
+        }
+    }
+    if (reminders.pairCount == 0) {
+        stopFlashing();
+        return;
+    }
+    if (!reminders.flashing) {
+        reminders.flashing = true;
+        if (!platform::Application::current().setTimer(*this, FlashTimerId, FlashPeriodMs)) {
+            reportNoTimer();
+        }
+    }
+}
+
+void TableWindow::stopFlashing() {
+    if (!reminders.flashing) {
+        return;
+    }
+    platform::Application::current().killTimer(*this, FlashTimerId);
+    reminders.flashing = false;
+    if (reminders.pairCount > 0 && reminders.pairs[1].shown) {
+        invertPair(*this, reminders.pairs[1]);
+        reminders.pairs[1].shown = false;
+    }
+}
+
+} // namespace mero
