@@ -132,6 +132,23 @@ void Application::postMessage(Window& window, unsigned id, std::uintptr_t wParam
     posted_.push_back({window.handle(), Message{id, wParam, lParam}});
 }
 
+void Application::postMessageAfterFrame(Window& window, unsigned id, std::uintptr_t wParam,
+                                        std::intptr_t lParam) {
+    if (!window.isCreated()) {
+        return;
+    }
+    const int frame = backend_.frameIntervalMs();
+    const std::int64_t due = frame > 0 ? backend_.nowMs() + frame : 0;
+    posted_.push_back({window.handle(), Message{id, wParam, lParam}, due});
+}
+
+std::optional<std::int64_t> Application::postedDue() const {
+    if (posted_.empty() || posted_.front().notBeforeMs == 0) {
+        return std::nullopt;
+    }
+    return posted_.front().notBeforeMs;
+}
+
 std::intptr_t Application::sendMessage(Window& window, unsigned id, std::uintptr_t wParam,
                                        std::intptr_t lParam) {
     return window.handleMessage(Message{id, wParam, lParam});

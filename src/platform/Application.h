@@ -82,6 +82,10 @@ public:
                      std::intptr_t lParam = 0);
     std::intptr_t sendMessage(Window& window, unsigned id, std::uintptr_t wParam = 0,
                               std::intptr_t lParam = 0);
+    // Posts the message to be handled once what was drawn so far has been on the display for
+    // one frame (at once where nobody watches). Messages posted after it wait behind it.
+    void postMessageAfterFrame(Window& window, unsigned id, std::uintptr_t wParam = 0,
+                               std::intptr_t lParam = 0);
 
     // Timers
 
@@ -146,7 +150,10 @@ private:
     struct Posted {
         WindowHandle target;
         Message message;
+        std::int64_t notBeforeMs = 0; // backend clock
     };
+    // When the first posted message may be handled, if it must wait.
+    std::optional<std::int64_t> postedDue() const;
     std::deque<Posted> posted_;
     std::optional<int> quitCode_;
     bool mainCloseRequested_ = false;

@@ -126,6 +126,10 @@ public:
     // The next input event that is already there, without waiting.
     virtual std::optional<InputEvent> pollEvent() = 0;
 
+    // How long one picture stays on the display before the next can replace it (0: pictures
+    // are not shown to anyone, as on the headless screen).
+    virtual int frameIntervalMs() const { return 0; }
+
     // A modal window's nested loop starts (the headless backend applies its scripted answer).
     virtual void modalLoopStarted(Window& modal) = 0;
     virtual void modalLoopEnded(Window& /*modal*/) {}

@@ -3,6 +3,7 @@
 
 #include "platform/Color.h"
 #include "platform/Geometry.h"
+#include "platform/PictureMemory.h"
 
 #include <span>
 #include <vector>
@@ -47,7 +48,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color> pixels_;
+    std::vector<Color, PictureAllocator<Color>> pixels_;
 };
 
 } // namespace platform

@@ -9,6 +9,9 @@ namespace platform {
 
 bool Application::handlePosted() {
     while (!posted_.empty()) {
+        if (posted_.front().notBeforeMs > 0 && posted_.front().notBeforeMs > backend_.nowMs()) {
+            return false;
+        }
         Posted posted = posted_.front();
         posted_.pop_front();
         if (Window* window = findWindow(posted.target)) {
@@ -83,7 +86,11 @@ void Application::waitAndHandleOne() {
     if (handleOneReady()) {
         return;
     }
-    if (std::optional<InputEvent> event = backend_.waitEvent(timers_->nextDue())) {
+    std::optional<std::int64_t> deadline = timers_->nextDue();
+    if (const std::optional<std::int64_t> posted = postedDue()) {
+        deadline = deadline ? std::min(*deadline, *posted) : *posted;
+    }
+    if (std::optional<InputEvent> event = backend_.waitEvent(deadline)) {
         handleInput(*event);
     }
 }

@@ -20,6 +20,7 @@
 
 namespace platform {
 
+class DrawingCover;
 class WindowDC;
 class TopLevelSurface;
 
@@ -141,6 +142,9 @@ public:
     void setOverlay(int layer, Bitmap bitmap, Point contentPosition);
     // Tells the backend that part of the content (strip, overlays) changed.
     void presentContent(const Rect& contentRect);
+    // Lays a cover over a top-level window's drawing, or takes it away (nullptr). The cover
+    // must outlive its use; drawing done for the cover itself suspends it (CoverSuspended).
+    void setDrawingCover(DrawingCover* cover);
 
     // Input state
 
@@ -234,6 +238,28 @@ private:
     std::unique_ptr<MenuTracker> menuTracker_;
     bool destroying_ = false;
     std::optional<Brush> ctlColorResult_;
+    // The cover and the drawing under way beneath it: open device contexts, and what they
+    // changed, shown once the cover lies again so that it never flickers.
+    DrawingCover* cover_ = nullptr;
+    DrawingCover* liftedCover_ = nullptr;
+    int coverSuspensions_ = 0;
+    int drawingsUnderCover_ = 0;
+    Rect changedUnderCover_;
+
+    friend class CoverSuspended;
+};
+
+// While one lives, the top-level window's cover is left alone: its own drawing goes straight
+// to the picture.
+class CoverSuspended {
+public:
+    explicit CoverSuspended(Window& window) : top_(window.topLevel()) { ++top_.coverSuspensions_; }
+    ~CoverSuspended() { --top_.coverSuspensions_; }
+    CoverSuspended(const CoverSuspended&) = delete;
+    CoverSuspended& operator=(const CoverSuspended&) = delete;
+
+private:
+    Window& top_;
 };
 
 } // namespace platform

@@ -2,8 +2,12 @@
 #include "platform/WindowDC.h"
 
 #include "platform/Application.h"
+#include "platform/DrawingCover.h"
 #include "platform/EventLog.h"
+#include "platform/TopLevelSurface.h"
 #include "platform/Window.h"
+
+#include <utility>
 
 namespace platform {
 
@@ -28,14 +32,36 @@ WindowDC::WindowDC(Window& window, std::optional<Rect> clip)
     : DeviceContext(window.surface(),
                     Point{window.clientRectInTopLevel().left, window.clientRectInTopLevel().top},
                     clipFor(window, clip)),
-      window_(&window) {}
+      window_(&window) {
+    Window& top = window.topLevel();
+    if (top.drawingsUnderCover_ > 0) {
+        ++top.drawingsUnderCover_;
+        return;
+    }
+    if (top.cover_ != nullptr && top.coverSuspensions_ == 0 && top.surface_) {
+        top.liftedCover_ = top.cover_;
+        top.drawingsUnderCover_ = 1;
+        top.changedUnderCover_ = top.liftedCover_->lift(top.surface_->client());
+    }
+}
 
 WindowDC::~WindowDC() {
     Rect dirty = dirtyRect();
+    Window& top = window_->topLevel();
+    if (top.drawingsUnderCover_ > 0) {
+        top.changedUnderCover_ = unionRect(top.changedUnderCover_, dirty);
+        if (--top.drawingsUnderCover_ > 0) {
+            return;
+        }
+        DrawingCover* cover = std::exchange(top.liftedCover_, nullptr);
+        if (top.surface_) {
+            dirty = unionRect(top.changedUnderCover_, cover->layAgain(top.surface_->client()));
+        }
+        top.changedUnderCover_ = {};
+    }
     if (dirty.isEmpty()) {
         return;
     }
-    Window& top = window_->topLevel();
     offsetRect(dirty, 0, top.menuBarHeight());
     top.presentContent(dirty);
 }

@@ -116,6 +116,10 @@ void Window::setOverlay(int layer, Bitmap bitmap, Point contentPosition) {
     top.presentContent(after);
 }
 
+void Window::setDrawingCover(DrawingCover* cover) {
+    topLevel().cover_ = cover;
+}
+
 void Window::presentContent(const Rect& contentRect) {
     Window& top = topLevel();
     if (!top.isCreated() || contentRect.isEmpty()) {

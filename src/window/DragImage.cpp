@@ -4,6 +4,7 @@
 #include "platform/Cursor.h"
 #include "platform/DeviceContext.h"
 #include "platform/EventLog.h"
+#include "platform/Window.h"
 #include "platform/WindowDC.h"
 #include "window/TableWindow.h"
 
@@ -71,6 +72,7 @@ void TableWindow::beginDrag(platform::Point press) {
     platform::DeviceContext(drag.cardImage)
         .bitBlt(0, 0, CardWidth, CardHeight, screen, slot.x, slot.y, platform::RasterOp::SrcCopy);
     drag.saveUnder = composeSaveUnder(*this, screen, pile);
+    setDrawingCover(&drag);
 }
 
 void TableWindow::moveDragImage(int x, int y) {
@@ -79,6 +81,7 @@ void TableWindow::moveDragImage(int x, int y) {
     const bool overlaps = platform::intersectRect(overlap, oldPlace, imageRect(x, y));
     const bool moved = x != drag.imageX || y != drag.imageY;
 
+    const platform::CoverSuspended ownDrawing(*this);
     platform::WindowDC screen = getDC();
     platform::Bitmap newSaveUnder(CardWidth, CardHeight);
     {

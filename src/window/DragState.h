@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/Bitmap.h"
+#include "platform/DrawingCover.h"
 #include "platform/Geometry.h"
 
 #include <array>
@@ -13,7 +14,9 @@ inline constexpr int FlyBackSampleCount = 25;
 // Points of the line that fall into one fly-back sample: one step home covers this many.
 inline constexpr int FlyBackSampleLength = 62;
 
-struct DragState {
+// While a card is dragged it covers the table window's drawing: whatever else draws there
+// (a back change, a clock tick, a repaint) goes into the save-under where the image lies.
+struct DragState final : platform::DrawingCover {
     bool dragging = false;   // a drag or its fly-back is in progress
     bool flyingBack = false; // the image is flying back
     // What the table shows under the image at its current place, without the image. An
@@ -31,6 +34,9 @@ struct DragState {
     std::uint16_t sampleIndex = 0;   // sample being filled, later the next one to replay
     // Numbered 1 … 25; entry 0 is unused.
     std::array<platform::Point, FlyBackSampleCount + 1> samples{};
+
+    platform::Rect lift(platform::Bitmap& clientSurface) override;
+    platform::Rect layAgain(platform::Bitmap& clientSurface) override;
 };
 
 } // namespace mero

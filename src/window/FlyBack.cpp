@@ -1,5 +1,5 @@
 // The fly-back of a refused card: the line home sampled every 62 points, then replayed one
-// posted message per step.
+// posted message per step, each a display frame after the last.
 #include "platform/Application.h"
 #include "window/CommandIds.h"
 #include "window/TableWindow.h"
@@ -27,12 +27,13 @@ void TableWindow::flyBackStep() {
         const platform::Point sample = drag.samples[drag.sampleIndex];
         moveDragImage(sample.x, sample.y);
         --drag.sampleIndex;
-    }
-    if (drag.sampleIndex >= 1) {
-        platform::Application::current().postMessage(*this, FlyBackStepMessage);
+        // Each step stays on the display for a frame, the last sample's too, so that the card
+        // is seen flying home rather than jumping there.
+        platform::Application::current().postMessageAfterFrame(*this, FlyBackStepMessage);
         return;
     }
     moveDragImage(drag.startX, drag.startY);
+    setDrawingCover(nullptr);
     drag.cardImage = platform::Bitmap{};
     drag.saveUnder = platform::Bitmap{};
     clearSelection(false);

@@ -30,6 +30,10 @@ void TableWindow::paintTable(const platform::Rect& update) {
         dealGame();
     }
     bool highlightNeeded = false;
+    // A dragged card is in the player's hand, not on its pile, until it is dropped.
+    const auto shownCount = [this](const Pile& pile, PileId id) {
+        return drag.dragging && game_.selection == id ? pile.count - 1 : pile.count;
+    };
 
     const Pile& stock = table_.stock;
     if (meets({stock.x, stock.y, stock.x + CardWidth, stock.y + CardHeight}, update)) {
@@ -42,7 +46,7 @@ void TableWindow::paintTable(const platform::Rect& update) {
 
     Pile& upturned = table_.upturned;
     if (meets({upturned.x, upturned.y, upturned.x + CardWidth, upturned.y + CardHeight}, update)) {
-        drawSlot(topSlot(upturned));
+        drawSlot(upturned.slots[shownCount(upturned, PileId::Upturned)]);
         if (table_.selection == UpturnedSelected) {
             highlightNeeded = true;
         }
@@ -53,7 +57,7 @@ void TableWindow::paintTable(const platform::Rect& update) {
         if (!meets(pileRect(waste), update)) {
             continue;
         }
-        for (int slot = 0; slot <= waste.count; ++slot) {
+        for (int slot = 0, shown = shownCount(waste, wastePileId(w)); slot <= shown; ++slot) {
             drawSlot(waste.slots[slot]);
         }
         if (game_.selection == wastePileId(w)) {

@@ -34,6 +34,11 @@ int foundationToExplain(TableWindow& window, int x, int y) {
 } // namespace
 
 void TableWindow::onRightButtonDown(platform::Point p) {
+    // A card in hand or flying home keeps the pointer and the cursor to itself: a dialog or a
+    // red row now would take them from it.
+    if (drag.dragging) {
+        return;
+    }
     if (hintWindowOpen(*this)) {
         // Held until the release, so that the release reaches us wherever it happens and the
         // red row never outlives the button. A drag keeps the pointer it already holds.

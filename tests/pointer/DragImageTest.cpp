@@ -70,9 +70,9 @@ TEST_P(SaveUnderTest, ScreenIsTheTableWithoutTheCardPlusTheImage) {
     const platform::Bitmap card = cardPiece(before, start.x, start.y);
     const platform::Point grab = centreOf(start);
 
-    press(grab);
-    // The repaint wipes the image at its start; the next move must still put back the table.
     const platform::Bitmap without = tableWithoutTheCard();
+    repaintedPicture();
+    press(grab);
 
     // Small steps that overlap the last place, jumps that do not, passes over the other piles
     // and the status line, partly outside the window, and a move to the same place.
@@ -88,6 +88,9 @@ TEST_P(SaveUnderTest, ScreenIsTheTableWithoutTheCardPlusTheImage) {
                                                  platform::RasterOp::SrcCopy);
         ASSERT_EQ(difference(picture(), expected), "")
             << "after the move by " << offset.x << ", " << offset.y;
+        // A repaint meanwhile draws beneath the image and leaves the picture as it is.
+        ASSERT_EQ(difference(repaintedPicture(), expected), "")
+            << "after a repaint at " << offset.x << ", " << offset.y;
     }
     // Back at the start the table shows exactly what it showed before the press.
     EXPECT_EQ(difference(picture(), before), "");

@@ -5,6 +5,7 @@
 #include "platform/Geometry.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform::sdl {
@@ -18,6 +19,24 @@ int chooseScale(Size display);
 
 // An override such as "2" (from the user's environment); nothing when absent or unusable.
 std::optional<int> parseScaleOverride(const char* text);
+
+// Room the desktop's frame and title bar take around the table window's content, in display
+// pixels; they do not grow with the scale.
+inline constexpr Size DesktopFrameAllowance{16, 40};
+
+// The largest whole scale at which the table window, its frame included, still fits in the
+// work area; never below 1.
+int largestFittingScale(Size workArea);
+
+struct ScaleChoice {
+    int scale = 1;
+    std::string notice; // what the player is told about the request, "" when nothing
+};
+
+// The scale for the work area: the requested one (MERO_SCALE's text, nullptr when unset) where
+// it is usable and fits, else the largest that fits, else the automatic one. The notice says
+// why a request was not followed.
+ScaleChoice chooseWindowScale(const char* requested, Size workArea);
 
 // Display pixels <-> layer units for one display at one scale.
 struct ScreenMapping {

@@ -52,16 +52,27 @@ public:
     SdlSession& operator=(const SdlSession&) = delete;
 };
 
-SdlBackend::SdlBackend()
+SdlBackend::SdlBackend(std::optional<int> fixedScale)
     : session_(std::make_unique<SdlSession>()), start_(std::chrono::steady_clock::now()) {
     SDL_Rect bounds{0, 0, 640, 480};
     SDL_GetDisplayBounds(0, &bounds);
     SDL_Rect usable = bounds;
     SDL_GetDisplayUsableBounds(0, &usable);
-    const int scale =
-        parseScaleOverride(std::getenv("MERO_SCALE")).value_or(chooseScale({usable.w, usable.h}));
+    ScaleChoice choice{fixedScale.value_or(1), ""};
+    if (!fixedScale) {
+        choice = chooseWindowScale(std::getenv("MERO_SCALE"), {usable.w, usable.h});
+    }
+    if (!choice.notice.empty()) {
+        std::fprintf(stderr, "merovantile: %s\n", choice.notice.c_str());
+    }
+    const int scale = choice.scale;
     mapping_ = ScreenMapping{{bounds.x, bounds.y}, scale};
     displaySize_ = {bounds.w, bounds.h};
+    // One frame of the display's refresh; a display that does not say is taken as 60 Hz.
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) {
+        frameIntervalMs_ = std::max(1, (1000 + mode.refresh_rate - 1) / mode.refresh_rate);
+    }
     watchX11Exposures();
     const char* bench = std::getenv("MERO_BENCH");
     benchTiming_ = bench != nullptr && std::string_view(bench) == "1";
@@ -251,6 +262,11 @@ void SdlBackend::activate(NativeWindowId id) {
         return;
     }
     SDL_RaiseWindow(window->sdlWindow());
+    // The raise only asks a window manager for the keyboard; without one nobody answers, and
+    // a dialog that just closed would leave the keyboard with no window at all.
+    if (window->showState() == ShowState::Normal || window->showState() == ShowState::Maximized) {
+        SDL_SetWindowInputFocus(window->sdlWindow());
+    }
     // The desktop would leave the windows it owns (the hint window) behind it: they follow,
     // without taking the keyboard from it.
     std::vector<StackedWindow> stacked;

@@ -28,7 +28,8 @@ public:
     // the benchmark, standard error gets "first-present T" at the first present of a whole
     // client area and "first-idle T" when the program first waits after it (T: microseconds
     // since the epoch, then the process's CPU time in microseconds).
-    SdlBackend();
+    // A scale given here is taken as it is, whatever the display (for tests of the mapping).
+    explicit SdlBackend(std::optional<int> fixedScale = std::nullopt);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -51,6 +52,7 @@ public:
     void setCursor(const Cursor& cursor) override;
     void setCapture(NativeWindowId id) override;
     void beep(int type) override;
+    int frameIntervalMs() const override { return frameIntervalMs_; }
     std::optional<InputEvent> waitEvent(std::optional<std::int64_t> deadlineMs) override;
     std::optional<InputEvent> pollEvent() override;
     void modalLoopStarted(Window& modal) override;
@@ -99,6 +101,7 @@ private:
     // The connection to the display was lost and the program told to end.
     bool displayLossSeen_ = false;
     bool benchTiming_ = false;
+    int frameIntervalMs_ = 16;
     bool firstPresentSeen_ = false;
     bool firstIdleSeen_ = false;
 };

@@ -61,8 +61,8 @@ class SdlBackendTest : public testing::Test {
 protected:
     SdlBackendTest() {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("MERO_SCALE", "2", 1);
-        backend = std::make_unique<SdlBackend>();
+        // Larger than the offscreen display's work area allows by itself.
+        backend = std::make_unique<SdlBackend>(2);
     }
 
     // A top-level window whose outer rectangle has a 4-pixel frame and a 20-pixel caption.
