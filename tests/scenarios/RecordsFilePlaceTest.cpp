@@ -53,6 +53,16 @@ struct DriverRun {
 // driver that waits for ever fails the test instead of hanging it.
 DriverRun runDriverOn(const std::string& script, const std::string& programFolder,
                       const std::string& dataHome, bool unprivileged) {
+    std::string driver = MERO_SCRIPT_DRIVER;
+    if (unprivileged) {
+        // The build may lie in a folder only its owner can enter (a fresh clone in a private
+        // temporary folder): the user nobody runs a copy beside the program folder.
+        const std::string copy =
+            (fs::path(programFolder).parent_path() / "merovantile-script").string();
+        fs::copy_file(driver, copy, fs::copy_options::overwrite_existing);
+        fs::permissions(copy, fs::perms(0755));
+        driver = copy;
+    }
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) {
         return {};
@@ -68,8 +78,7 @@ DriverRun runDriverOn(const std::string& script, const std::string& programFolde
             ::_exit(120);
         }
         ::alarm(60);
-        const char* driver = MERO_SCRIPT_DRIVER;
-        ::execl(driver, driver, "--dir", programFolder.c_str(), script.c_str(),
+        ::execl(driver.c_str(), driver.c_str(), "--dir", programFolder.c_str(), script.c_str(),
                 static_cast<char*>(nullptr));
         ::_exit(121);
     }
