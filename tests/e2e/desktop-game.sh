@@ -38,42 +38,19 @@ for tool in xdotool xwininfo import convert compare; do
     command -v "$tool" >/dev/null || fail "$tool is missing (./test installs it)"
 done
 
-# waits up to $1 seconds for the command after it to succeed
-wait_for() {
-    local limit=$1
-    shift
-    local tries=$((limit * 10))
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+# wait_for and start_virtual_display
+source "$(dirname "$0")/virtual-display.sh"
 
 # ---- a virtual display of our own ----------------------------------------------------------
 command -v Xvfb >/dev/null || {
     echo "SKIP: Xvfb is not installed, so the desktop program cannot be shown" >&2
     exit 77
 }
-display=
-for n in $(seq 91 140); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    if wait_for 10 xwininfo -display ":$n" -root; then
-        display=":$n"
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=
-done
-if [ -z "$display" ]; then
+if ! start_virtual_display 91 140; then
     echo "SKIP: no virtual X display could be started:" >&2
     cat "$work/xvfb.log" >&2
     exit 77
 fi
-export DISPLAY=$display
 step "Xvfb on $DISPLAY"
 
 # ---- the headless rendering of the same moments ---------------------------------------------

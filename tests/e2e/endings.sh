@@ -37,39 +37,14 @@ done
 here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="suppressions=$here/leak-suppressions.txt:print_suppressions=0"
 
-wait_for() { # up to $1 seconds for the command after it to succeed
-    local tries=$(($1 * 10))
-    shift
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-start_display() { # a virtual display of our own, numbers clear of the other tests'
-    local n
-    for n in $(seq 151 190); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        if wait_for 10 xwininfo -display ":$n" -root; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=
-    done
-    return 1
-}
+source "$here/virtual-display.sh" # wait_for and start_virtual_display
 
 # Plays up to the ending $1 (xserver, xserver-in-dialog, TERM, HUP or INT), then checks the
 # exit status ($2) and the records.
 run_ending() {
     local ending=$1 expected_status=$2
     echo "-- $ending"
-    start_display || {
+    start_virtual_display 151 190 || {
         echo "SKIP: no virtual X display could be started: $(cat "$work/xvfb.log")" >&2
         exit 77
     }

@@ -32,24 +32,11 @@ command -v Xvfb >/dev/null || {
     echo "SKIP: Xvfb is not installed" >&2
     exit 77
 }
-display=
-for n in $(seq 241 290); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        xwininfo -display ":$n" -root >/dev/null 2>&1 && display=":$n" && break 2
-        sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=
-done
-[ -n "$display" ] || {
+source "$(dirname "$0")/virtual-display.sh"
+start_virtual_display 241 290 || {
     echo "SKIP: no virtual X display could be started" >&2
     exit 77
 }
-export DISPLAY=$display
 
 mkdir "$work/program"
 cp "$program" "$work/program/merovantile"
