@@ -1,6 +1,5 @@
 // Without a sound device the beep still reaches the player: the desktop's bell rings.
 #include "X11TestDisplay.h"
-#include "platform/TopLevelSurface.h"
 #include "platform/sdl/SdlBackend.h"
 
 #include <X11/XKBlib.h>
@@ -51,14 +50,7 @@ TEST(DesktopBell, RingsWhenThereIsNoSoundDevice) {
 
     SdlBackend backend;
     TopLevelSurface content(Size{40, 30}, 0);
-    NativeWindowInfo info;
-    info.title = "bell";
-    info.caption = true;
-    info.content = Rect{10, 10, 50, 40};
-    info.outer = info.content;
-    info.source = &content;
-    backend.createWindow(1, info);
-    backend.showWindow(1, ShowState::Normal);
+    showSmallWindow(backend, content, "bell");
     EXPECT_FALSE(bellRang(watcher.get(), eventBase)) << "a bell before any beep";
 
     backend.beep(0);

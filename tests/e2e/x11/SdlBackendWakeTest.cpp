@@ -1,7 +1,6 @@
 // The desktop backend on X11 does not sleep on events it has read already: an event that a
 // call made while handling others brought into Xlib's queue is delivered at once.
 #include "X11TestDisplay.h"
-#include "platform/TopLevelSurface.h"
 #include "platform/sdl/SdlBackend.h"
 
 #include <chrono>
@@ -28,14 +27,7 @@ TEST(SdlBackendWake, AnEventAlreadyInXlibsQueueEndsTheWaitAtOnce) {
     }
     SdlBackend& backend = *made;
     TopLevelSurface content(Size{40, 30}, 0);
-    NativeWindowInfo info;
-    info.title = "wake";
-    info.caption = true;
-    info.content = Rect{10, 10, 50, 40};
-    info.outer = info.content;
-    info.source = &content;
-    backend.createWindow(1, info);
-    backend.showWindow(1, ShowState::Normal);
+    showSmallWindow(backend, content, "wake");
     const auto settleUntil = backend.nowMs() + 300;
     while (backend.waitEvent(settleUntil)) {
     }

@@ -11,6 +11,7 @@
 #include "platform/Backend.h"
 #include "platform/Color.h"
 #include "platform/Geometry.h"
+#include "platform/TopLevelSurface.h"
 #include "platform/sdl/X11Access.h"
 
 #include <X11/Xutil.h>
@@ -69,6 +70,19 @@ inline Color serverPixel(const X11Handles& x11, int x, int y) {
         return 0;
     }
     return layerColorAt(*image, 0, 0);
+}
+
+// Window 1 of the backend: small, captioned and shown, as the backend tests that need a live
+// window start. The content must outlive the window.
+inline void showSmallWindow(Backend& backend, TopLevelSurface& content, const char* title) {
+    NativeWindowInfo info;
+    info.title = title;
+    info.caption = true;
+    info.content = Rect{10, 10, 50, 40};
+    info.outer = info.content;
+    info.source = &content;
+    backend.createWindow(1, info);
+    backend.showWindow(1, ShowState::Normal);
 }
 
 } // namespace platform::sdl
