@@ -2,37 +2,19 @@
 #include "game/DealNumber.h"
 
 #include "game/RandomSource.h"
+#include "game/SplitMix64.h"
 
 namespace mero {
-namespace {
-
-// SplitMix64: a few lines fully given here, so no library update can change a deal.
-class DealWords {
-public:
-    explicit DealWords(std::uint32_t seed) : state_(seed) {}
-
-    std::uint32_t next() {
-        state_ += 0x9E3779B97F4A7C15ULL;
-        std::uint64_t z = state_;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        z ^= z >> 31;
-        return static_cast<std::uint32_t>(z >> 32);
-    }
-
-private:
-    std::uint64_t state_;
-};
-
-} // namespace
+namespace {} // namespace
 
 StockOrder stockForDeal(std::uint32_t number) {
-    DealWords words(number);
+    SplitMix64 words(number);
+    const auto nextWord = [&words] { return static_cast<std::uint32_t>(words.next() >> 32); };
     StockOrder order{};
     std::array<bool, StockSize + 1> taken{};
     int count = 0;
     while (count < StockSize) {
-        const auto value = uniformBelow(StockSize, [&words] { return words.next(); }) + 1;
+        const auto value = uniformBelow(StockSize, nextWord) + 1;
         if (!taken[value]) {
             taken[value] = true;
             order[count++] = static_cast<Card>(value + 4);

@@ -1,6 +1,8 @@
-// The players' own random source: SplitMix64, fully given here so a seed replays the same
-// thinking on every machine and library.
+// The players' own random source, so a seed replays the same thinking on every machine and
+// library.
 #pragma once
+
+#include "game/SplitMix64.h"
 
 #include <cstdint>
 
@@ -8,15 +10,9 @@ namespace mero::solver {
 
 class SolverRandom {
 public:
-    explicit SolverRandom(std::uint64_t seed) : state_(seed) {}
+    explicit SolverRandom(std::uint64_t seed) : words_(seed) {}
 
-    std::uint64_t next() {
-        state_ += 0x9E3779B97F4A7C15ULL;
-        std::uint64_t z = state_;
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t next() { return words_.next(); }
 
     // 0 … n − 1; the bias of one multiplication is far below anything a player could notice.
     std::uint32_t below(std::uint32_t n) {
@@ -24,7 +20,7 @@ public:
     }
 
 private:
-    std::uint64_t state_;
+    SplitMix64 words_;
 };
 
 } // namespace mero::solver
