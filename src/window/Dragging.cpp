@@ -33,12 +33,7 @@ void TableWindow::onDragButtonUp() {
     setCursor(platform::Cursor::arrow());
     releaseCapture();
     if (tryDrop()) {
-        setDrawingCover(nullptr);
-        drag.cardImage = platform::Bitmap{};
-        drag.saveUnder = platform::Bitmap{};
-        clearSelection(false);
-        drag.dragging = false;
-        drag.flyingBack = false;
+        endDrag();
         checkEndOfGame();
         return;
     }

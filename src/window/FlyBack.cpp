@@ -33,6 +33,10 @@ void TableWindow::flyBackStep() {
         return;
     }
     moveDragImage(drag.startX, drag.startY);
+    endDrag();
+}
+
+void TableWindow::endDrag() {
     setDrawingCover(nullptr);
     drag.cardImage = platform::Bitmap{};
     drag.saveUnder = platform::Bitmap{};

@@ -240,6 +240,8 @@ public:
     bool tryDrop();
     void samplePoint(int x, int y);
     void flyBackStep();
+    // The card is home or dropped: the images go, nothing stays selected or in the air.
+    void endDrag();
 
     // ---- Suggestions and reminders (Suggestions.cpp) ----
     bool suggestMoves();
