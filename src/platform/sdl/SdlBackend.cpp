@@ -229,6 +229,13 @@ bool SdlBackend::eventsAlreadyRead() const {
            SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
 }
 
+bool SdlBackend::eventsReadByXcb() const {
+    // A large picture sent in bands makes xcb read the socket while it waits to write; the
+    // events it reads then stay in xcb's own queue, where neither the socket nor Xlib's
+    // count shows them until a reading check moves them over.
+    return display_ != nullptr && XEventsQueued(display_, QueuedAfterReading) > 0;
+}
+
 void SdlBackend::noteFirstPresent(DesktopWindow& window, const Rect& changed) {
     if (!benchTiming_ || firstPresentSeen_ || window.info().popup ||
         window.info().source == nullptr) {

@@ -76,6 +76,8 @@ private:
     void waitForActivity(int timeoutMs);
     // Whether events wait in Xlib's or SDL's queue, read already (no system call).
     bool eventsAlreadyRead() const;
+    // Whether xcb holds events Xlib has not counted yet (costs a system call).
+    bool eventsReadByXcb() const;
     void noteFirstPresent(DesktopWindow& window, const Rect& changed);
     static void printBenchTime(const char* what);
     // Learns the window manager's frame from a window that shows one, for placing new ones.

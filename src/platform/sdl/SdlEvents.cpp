@@ -85,8 +85,8 @@ void SdlBackend::waitForActivity(int timeoutMs) {
     if (displayFd_ >= 0 && !displayLossSeen_) {
         // Calls made while handling the last events (a window restored, a frame asked for)
         // can have read new events into Xlib's queue or put some straight into SDL's: the
-        // socket would not wake us for those.
-        if (eventsAlreadyRead()) {
+        // socket would not wake us for those, nor for what xcb read on its own.
+        if (eventsAlreadyRead() || eventsReadByXcb()) {
             displayMayHaveEvents_ = true;
             return;
         }
