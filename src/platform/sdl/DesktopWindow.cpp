@@ -83,8 +83,15 @@ void DesktopWindow::place(const Rect& outer, const Rect& content) {
         surfaceStale_ = surfaceStale_ || sized;
         return;
     }
-    placedAt_ = mapping_.toDesktop(topLeft(content));
-    if (state_ == ShowState::Hidden) {
+    const Point wanted = mapping_.toDesktop(topLeft(content));
+    const bool whereTheDesktopRestoredIt = restoredByDesktop_ && wanted == placedAt_;
+    restoredByDesktop_ = false;
+    placedAt_ = wanted;
+    if (whereTheDesktopRestoredIt) {
+        // Moving it again would go by the frame SDL knew while it was maximised, which the
+        // window manager has not yet told it has changed: the window would creep by the
+        // difference at every restore.
+    } else if (state_ == ShowState::Hidden) {
         // SDL keeps a wrong idea of a hidden window's place when it is moved before the
         // desktop has mapped it (twice the place asked for, under a window manager), and
         // later moves then follow that idea: the place is given once the window shows.
@@ -99,8 +106,23 @@ void DesktopWindow::place(const Rect& outer, const Rect& content) {
     }
 }
 
+void DesktopWindow::noteState(ShowState state) {
+    if (state_ == ShowState::Normal && state != ShowState::Normal) {
+        normalPlace_ = placedAt_;
+    }
+    if (state == ShowState::Normal &&
+        (state_ == ShowState::Maximized || state_ == ShowState::Minimized) && normalPlace_) {
+        placedAt_ = *normalPlace_;
+        restoredByDesktop_ = true;
+    }
+    state_ = state;
+}
+
 void DesktopWindow::show(ShowState state) {
     SDL_Window* window = window_.get();
+    if (state_ == ShowState::Normal && state != ShowState::Normal) {
+        normalPlace_ = placedAt_;
+    }
     if (state_ == ShowState::Hidden && state != ShowState::Hidden && !info_.resizable) {
         holdSizeForWindowManager(window, placedSize_);
     }
@@ -138,7 +160,8 @@ void DesktopWindow::show(ShowState state) {
 bool DesktopWindow::learnFrame() {
     int top = 0;
     int left = 0;
-    if (!info_.caption ||
+    // A maximised window's frame is often thinner than the one the others get.
+    if (!info_.caption || state_ != ShowState::Normal ||
         SDL_GetWindowBordersSize(window_.get(), &top, &left, nullptr, nullptr) != 0 ||
         (top == 0 && left == 0)) {
         return false;

@@ -29,7 +29,7 @@ public:
     // Puts the window over the others without giving it the keyboard.
     void raiseWithoutFocus();
     // The desktop changed the state itself (the user minimised, restored or maximised).
-    void noteState(ShowState state) { state_ = state; }
+    void noteState(ShowState state);
 
     // Reads `changed` (content units) again from the layer and puts it on the screen.
     void present(const Rect& changed);
@@ -77,7 +77,11 @@ private:
     Size lastSurfaceSize_;
     Point placedAt_;               // desktop position of the content we asked for last
     bool positionPending_ = false; // placedAt_ still to be given to the desktop on showing
-    Size placedSize_;              // desktop size we asked for last
+    // Where the content was when the window last left its normal state: the place the desktop
+    // itself puts it back when it restores the window.
+    std::optional<Point> normalPlace_;
+    bool restoredByDesktop_ = false; // and the desktop just did, with nothing placed since
+    Size placedSize_;                // desktop size we asked for last
 };
 
 } // namespace platform::sdl
