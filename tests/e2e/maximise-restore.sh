@@ -30,24 +30,17 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
 command -v xdotool >/dev/null || fail "xdotool is missing (./test installs it)"
-for tool in Xvfb openbox; do
-    command -v "$tool" >/dev/null || {
-        echo "SKIP: $tool is not installed" >&2
-        exit 77
-    }
-done
+command -v Xvfb >/dev/null || {
+    echo "SKIP: Xvfb is not installed" >&2
+    exit 77
+}
 source "$(dirname "$0")/virtual-display.sh"
 start_virtual_display 291 340 || {
     echo "SKIP: no virtual X display could be started" >&2
     exit 77
 }
-# openbox's own settings, so that a player's settings cannot change what a double-click does.
-mkdir -p "$work/config/openbox"
-export XDG_CONFIG_HOME=$work/config XDG_CONFIG_DIRS=/etc/xdg
-openbox >"$work/openbox.log" 2>&1 &
-manager_pid=$!
-wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
-    echo "SKIP: the window manager did not start: $(cat "$work/openbox.log")" >&2
+start_window_manager || {
+    echo "SKIP: no window manager (openbox) could be started" >&2
     exit 77
 }
 

@@ -30,6 +30,9 @@ Uint32 windowFlags(const NativeWindowInfo& info) {
     return flags;
 }
 
+// How long after showing a window the window manager may still be placing it by itself.
+constexpr Uint64 WindowManagerPlacingMs = 1000;
+
 Point topLeft(const Rect& rect) {
     return {rect.left, rect.top};
 }
@@ -150,6 +153,7 @@ void DesktopWindow::show(ShowState state) {
         moveContentTo(placedAt_);
     }
     if (state_ == ShowState::Hidden && state != ShowState::Hidden) {
+        unsettledPlaceUntil_ = SDL_GetTicks64() + WindowManagerPlacingMs;
         // Drawn once the desktop's answers to the showing (its size, its exposure) are in,
         // so that the first picture goes to the surface of the final size.
         drawWhenSettled_ = true;
@@ -157,11 +161,12 @@ void DesktopWindow::show(ShowState state) {
     state_ = state;
 }
 
-bool DesktopWindow::learnFrame() {
+bool DesktopWindow::learnFrame(bool evenMaximized) {
     int top = 0;
     int left = 0;
-    // A maximised window's frame is often thinner than the one the others get.
-    if (!info_.caption || state_ != ShowState::Normal ||
+    const bool shownNormally =
+        state_ == ShowState::Normal || (evenMaximized && state_ == ShowState::Maximized);
+    if (!info_.caption || !shownNormally ||
         SDL_GetWindowBordersSize(window_.get(), &top, &left, nullptr, nullptr) != 0 ||
         (top == 0 && left == 0)) {
         return false;
@@ -348,6 +353,15 @@ void DesktopWindow::redrawAll() {
 
 std::optional<Point> DesktopWindow::outerPositionIfMovedByUser(Point desktopContentPosition) {
     if (desktopContentPosition == placedAt_) {
+        unsettledPlaceUntil_ = 0;
+        return std::nullopt;
+    }
+    if (state_ == ShowState::Normal && SDL_GetTicks64() < unsettledPlaceUntil_) {
+        // A window manager may map a new window where it was made, before our first move
+        // reaches it, and drop that move; the player has not moved it yet. Taking the place
+        // as the player's would keep the wrong place, and save it where the game saves one.
+        unsettledPlaceUntil_ = 0;
+        moveContentTo(placedAt_);
         return std::nullopt;
     }
     placedAt_ = desktopContentPosition;

@@ -50,8 +50,10 @@ public:
     std::optional<Point> outerPositionIfMovedByUser(Point desktopContentPosition);
     std::optional<Size> contentSizeIfResizedByUser(Size desktopSize);
 
-    // Notes the window manager's frame of this window when SDL knows it; whether it did.
-    bool learnFrame();
+    // Notes the window manager's frame of this window when SDL knows it; whether it did. A
+    // maximised window's frame is often thinner than the others': it is taken only when
+    // asked for, where no window in its normal state knows one.
+    bool learnFrame(bool evenMaximized = false);
 
 private:
     // Asks SDL where to put the window so that its content lands at the given place.
@@ -81,7 +83,10 @@ private:
     // itself puts it back when it restores the window.
     std::optional<Point> normalPlace_;
     bool restoredByDesktop_ = false; // and the desktop just did, with nothing placed since
-    Size placedSize_;                // desktop size we asked for last
+    // Until when (SDL ticks) a newly shown window may still be where the window manager put it
+    // while taking it in, rather than where we asked for it: not yet seen at placedAt_.
+    Uint64 unsettledPlaceUntil_ = 0;
+    Size placedSize_; // desktop size we asked for last
 };
 
 } // namespace platform::sdl
