@@ -31,7 +31,7 @@ Uint32 windowFlags(const NativeWindowInfo& info) {
 }
 
 // How long after showing a window the window manager may still be placing it by itself.
-constexpr Uint64 WindowManagerPlacingMs = 1000;
+constexpr Uint64 WindowManagerPlacingMs = 2000;
 
 // What remains of `owed` once `done` is drawn, where that leaves one rectangle: a band
 // across the whole of it taken off one side; otherwise all of `owed`.
