@@ -246,8 +246,8 @@ int main(int argc, char** argv) {
     }
     std::string source = "// Written by merovantile-calibrate --deals " + std::to_string(first) +
                          "-" + std::to_string(last) +
-                         ": the fair player's observed share of wins from\n"
-                         "// positions in each tenth of raw rollout share.\n"
+                         ": the fair player's observed share of\n"
+                         "// wins from positions in each tenth of raw rollout share.\n"
                          "#include \"solver/ChanceCalibration.h\"\n\nnamespace mero::solver {\n\n"
                          "const std::array<CalibrationTable, 3> ChanceCalibrationTables = {{\n";
     for (int wastePiles = 4; wastePiles <= 6; ++wastePiles) {
