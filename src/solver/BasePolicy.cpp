@@ -40,6 +40,11 @@ NeedDistances::NeedDistances(const Position& position) {
 }
 
 int basePolicyChoice(const Position& position, const Choices& choices) {
+    return basePolicyChoice(position, choices, nullptr, 0);
+}
+
+int basePolicyChoice(const Position& position, const Choices& choices, SolverRandom* random,
+                     int jitter) {
     if (choices.count <= 1) {
         return 0;
     }
@@ -68,6 +73,9 @@ int basePolicyChoice(const Position& position, const Choices& choices) {
         case Move::Kind::Turn:
             cost = 1 << 20;
             break;
+        }
+        if (random != nullptr) {
+            cost += static_cast<int>(random->below(static_cast<std::uint32_t>(jitter)));
         }
         if (cost < bestCost) {
             bestCost = cost;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "solver/Choices.h"
+#include "solver/SolverRandom.h"
 
 namespace mero::solver {
 
@@ -17,6 +18,11 @@ struct NeedDistances {
 
 // The index into `choices` the policy takes.
 int basePolicyChoice(const Position& position, const Choices& choices);
+
+// The same with every option's cost raised by a random amount below `jitter`, so that options
+// the policy rates alike are taken in turn: repeated searches then follow different lines.
+int basePolicyChoice(const Position& position, const Choices& choices, SolverRandom* random,
+                     int jitter);
 
 // Plays the base policy to the end of the game.
 void playOutWithBasePolicy(Position& position);

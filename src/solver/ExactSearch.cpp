@@ -201,7 +201,7 @@ public:
         }
         // The relaxation costs more than a step, so over every move it is asked only as a card
         // is turned.
-        if ((moveSet_ == MoveSet::Choices || position.upturned == 0) &&
+        if (pruneWithRelaxation_ && (moveSet_ == MoveSet::Choices || position.upturned == 0) &&
             solveRelaxed(position, 400) == Relaxed::Unwinnable) {
             searched_.insert(key);
             line_.resize(lineBefore);

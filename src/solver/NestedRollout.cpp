@@ -7,12 +7,15 @@
 namespace mero::solver {
 namespace {
 
-RolloutLine basePolicyLine(Position position) {
+RolloutLine basePolicyLine(Position position, RolloutJitter* jitter) {
     RolloutLine line;
     Choices choices;
     while (advanceToChoice(position, &line.moves)) {
         listChoices(position, choices);
-        const Move move = choices.moves[basePolicyChoice(position, choices)];
+        const Move move =
+            choices.moves[jitter == nullptr
+                              ? basePolicyChoice(position, choices)
+                              : basePolicyChoice(position, choices, &jitter->random, jitter->size)];
         apply(position, move);
         line.moves.push_back(move);
     }
@@ -22,9 +25,10 @@ RolloutLine basePolicyLine(Position position) {
 
 } // namespace
 
-RolloutLine nestedRollout(const Position& start, int level, SearchClock& clock) {
+RolloutLine nestedRollout(const Position& start, int level, SearchClock& clock,
+                          RolloutJitter* jitter) {
     if (level <= 0 || clock.expired()) {
-        return basePolicyLine(start);
+        return basePolicyLine(start, jitter);
     }
     Position position = start;
     RolloutLine played; // the moves made so far
@@ -36,7 +40,7 @@ RolloutLine nestedRollout(const Position& start, int level, SearchClock& clock) 
         for (int i = 0; i < choices.count && !clock.expired(); ++i) {
             Position next = position;
             apply(next, choices.moves[i]);
-            RolloutLine tail = nestedRollout(next, level - 1, clock);
+            RolloutLine tail = nestedRollout(next, level - 1, clock, jitter);
             if (tail.score > best.score) {
                 best.score = tail.score;
                 best.moves = played.moves;

@@ -4,6 +4,7 @@
 
 #include "solver/Position.h"
 #include "solver/SearchClock.h"
+#include "solver/SolverRandom.h"
 
 #include <vector>
 
@@ -14,8 +15,16 @@ struct RolloutLine {
     std::vector<Move> moves;
 };
 
+// Makes every base policy line of a search take options the policy rates alike in a random
+// order (see basePolicyChoice).
+struct RolloutJitter {
+    SolverRandom random;
+    int size = 0;
+};
+
 // The best line found; it may not win. An expired clock ends the search with the line so far
 // finished by the base policy.
-RolloutLine nestedRollout(const Position& position, int level, SearchClock& clock);
+RolloutLine nestedRollout(const Position& position, int level, SearchClock& clock,
+                          RolloutJitter* jitter = nullptr);
 
 } // namespace mero::solver

@@ -7,7 +7,26 @@
 #include "solver/NestedRollout.h"
 #include "solver/ProvenLost.h"
 
+#include <array>
+
 namespace mero::solver {
+
+namespace {
+
+// One pass of nested rollouts: plain at `level`, or, with `seeds`, that many passes whose base
+// policy takes near-equal options in a random order. A deal the plain pass loses is usually won
+// by one of a few dozen cheap varied passes long before the next level would finish, so each
+// level's varied passes come before the next level.
+struct RolloutStage {
+    int level;
+    int seeds;
+};
+constexpr std::array<RolloutStage, 8> RolloutStages{
+    {{0, 0}, {1, 0}, {1, 64}, {2, 0}, {2, 16}, {3, 0}, {3, 4}, {4, 0}}};
+constexpr int JitterSize = 5;
+constexpr int WinningScore = WinBonus + FoundationCards * Foundations;
+
+} // namespace
 
 OpenResult solveOpen(const Position& position, const OpenSolverSettings& settings,
                      std::stop_token stop) {
@@ -21,12 +40,19 @@ OpenResult solveOpen(const Position& position, const OpenSolverSettings& setting
         result.outcome = OpenOutcome::Lost;
         return result;
     }
-    for (int level = 0; level <= settings.highestRolloutLevel && !clock.expired(); ++level) {
-        RolloutLine line = nestedRollout(position, level, clock);
-        if (line.score >= WinBonus + FoundationCards * Foundations) {
-            result.outcome = OpenOutcome::Won;
-            result.line = std::move(line.moves);
-            return result;
+    for (const RolloutStage& stage : RolloutStages) {
+        if (stage.level > settings.highestRolloutLevel) {
+            break;
+        }
+        for (int seed = stage.seeds == 0 ? 0 : 1; seed <= stage.seeds && !clock.expired(); ++seed) {
+            RolloutJitter jitter{SolverRandom(static_cast<std::uint64_t>(seed)), JitterSize};
+            RolloutLine line =
+                nestedRollout(position, stage.level, clock, seed == 0 ? nullptr : &jitter);
+            if (line.score >= WinningScore) {
+                result.outcome = OpenOutcome::Won;
+                result.line = std::move(line.moves);
+                return result;
+            }
         }
     }
     return exactSearch(position, settings.pruneWithRelaxation, clock);

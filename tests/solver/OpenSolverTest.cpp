@@ -30,7 +30,8 @@ bool lineWins(Position position, const std::vector<Move>& line) {
 }
 
 TEST(OpenSolver, WinningLinesAreLegalAndWinOnEveryDifficulty) {
-    for (const auto& [deal, piles] : {std::pair{1U, 4}, {28U, 4}, {2U, 5}, {3U, 6}}) {
+    // Hard deal 30 is lost by the plain rollouts of the lower levels and won by a varied one.
+    for (const auto& [deal, piles] : {std::pair{1U, 4}, {28U, 4}, {30U, 4}, {2U, 5}, {3U, 6}}) {
         const Position dealt = dealtPosition(stockForDeal(deal), piles);
         const OpenResult result = solveOpen(dealt, generous());
         ASSERT_EQ(result.outcome, OpenOutcome::Won) << "deal " << deal;

@@ -21,7 +21,7 @@ TEST(ProvenLost, ACardBuriedUnderOneNeededAfterItLosesWhateverTheStock) {
 // follow from it) must not be one the open solver, asked without the check, can win.
 TEST(ProvenLost, NeverSaysLostWhereTheOpenSolverWins) {
     int provenLost = 0;
-    for (std::uint32_t deal = 1; deal <= 10; ++deal) {
+    for (std::uint32_t deal = 1; deal <= 20; ++deal) {
         Position position = dealtPosition(stockForDeal(deal), 4);
         Choices choices;
         while (advanceToChoice(position)) {
@@ -39,6 +39,24 @@ TEST(ProvenLost, NeverSaysLostWhereTheOpenSolverWins) {
         }
     }
     EXPECT_GT(provenLost, 0); // the base policy loses most games, so the check had work
+}
+
+// Every position on a winning line can be won, on every difficulty.
+TEST(ProvenLost, NoPositionOnAWinningLineIsCalledLost) {
+    OpenSolverSettings settings;
+    settings.timeLimit = std::chrono::minutes(1);
+    settings.limitClock = LimitClock::ThreadCpu;
+    for (const int piles : {4, 5, 6}) {
+        for (std::uint32_t deal = 1; deal <= 25; ++deal) {
+            Position position = dealtPosition(stockForDeal(deal), piles);
+            const OpenResult result = solveOpen(position, settings);
+            ASSERT_EQ(result.outcome, OpenOutcome::Won) << piles << " piles, deal " << deal;
+            for (const Move& move : result.line) {
+                ASSERT_FALSE(isProvenLost(position)) << piles << " piles, deal " << deal;
+                apply(position, move);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// merovantile-calibrate [--deals A-B] [--threads N]
+// merovantile-calibrate [--deals A-B] [--threads N] [--check]
 //
 // Plays the deals with the fair player (normal) on each difficulty and, at every fourth
 // choice, takes the chance estimate's raw rollout share; when the game ends, each share is
@@ -7,6 +7,10 @@
 // tables are fitted on the first two thirds of the deals and checked on the last third, then
 // fitted again on all of them; the source file of the tables goes to standard output and the
 // check to standard error. The default deals lie far from any the tests play.
+//
+// With --check nothing is fitted: the tables built into the program are checked on all the
+// deals, which should be others than those they were fitted on, and the fair player's wins on
+// them are counted.
 #include "game/DealNumber.h"
 #include "solver/ChanceCalibration.h"
 #include "solver/ChanceEstimate.h"
@@ -43,7 +47,7 @@ double threadCpuSeconds() {
 }
 
 std::vector<Sample> samplesOfDeal(std::uint32_t deal, int wastePiles,
-                                  std::vector<double>& estimateSeconds) {
+                                  std::vector<double>& estimateSeconds, char& won) {
     std::vector<Sample> samples;
     int choice = 0;
     const Position end = playGame(dealtPosition(stockForDeal(deal), wastePiles),
@@ -57,6 +61,7 @@ std::vector<Sample> samplesOfDeal(std::uint32_t deal, int wastePiles,
                                       }
                                       return chooseFairMove(position, NormalFairPlayer, deal)->move;
                                   });
+    won = end.isWon() ? 1 : 0;
     for (auto& sample : samples) {
         sample.won = end.isWon();
     }
@@ -141,15 +146,71 @@ double check(const CalibrationTable& table, const std::vector<Sample>& samples, 
     return worst;
 }
 
+struct PlayedDeals {
+    std::vector<Sample> fitting;  // the first two thirds of the deals
+    std::vector<Sample> checking; // the last third
+    std::vector<Sample> all;
+    int wins = 0;
+};
+
+PlayedDeals playDeals(std::uint32_t first, std::uint32_t last, int wastePiles, int threads) {
+    const std::uint32_t dealCount = last - first + 1;
+    std::vector<std::vector<Sample>> perDeal(dealCount);
+    std::vector<char> won(dealCount, 0);
+    std::vector<double> estimateSeconds;
+    std::mutex merging;
+    std::atomic<std::uint32_t> next{0};
+    auto work = [&] {
+        std::vector<double> mine;
+        for (std::uint32_t index; (index = next++) < dealCount;) {
+            perDeal[index] = samplesOfDeal(first + index, wastePiles, mine, won[index]);
+        }
+        const std::lock_guard lock(merging);
+        estimateSeconds.insert(estimateSeconds.end(), mine.begin(), mine.end());
+    };
+    {
+        std::vector<std::jthread> workers;
+        for (int t = 0; t < threads; ++t) {
+            workers.emplace_back(work);
+        }
+    }
+    PlayedDeals played;
+    for (std::uint32_t index = 0; index < dealCount; ++index) {
+        auto& target = index < dealCount * 2 / 3 ? played.fitting : played.checking;
+        target.insert(target.end(), perDeal[index].begin(), perDeal[index].end());
+        played.all.insert(played.all.end(), perDeal[index].begin(), perDeal[index].end());
+        played.wins += won[index];
+    }
+    std::sort(estimateSeconds.begin(), estimateSeconds.end());
+    double total = 0;
+    for (double seconds : estimateSeconds) {
+        total += seconds;
+    }
+    std::fprintf(
+        stderr, "%d piles: %zu positions; estimate CPU mean %.0f ms, p99 %.0f ms\n", wastePiles,
+        played.all.size(),
+        1000 * total / static_cast<double>(std::max<std::size_t>(1, estimateSeconds.size())),
+        estimateSeconds.empty() ? 0.0 : 1000 * estimateSeconds[estimateSeconds.size() * 99 / 100]);
+    std::fprintf(stderr, "%d piles: the fair player won %d of %u deals\n", wastePiles, played.wins,
+                 dealCount);
+    return played;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::uint32_t first = 1000001;
     std::uint32_t last = 1000090;
     int threads = 1;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    bool checkOnly = false;
+    for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
-        const std::string value = argv[i + 1];
+        if (option == "--check") {
+            checkOnly = true;
+            --i;
+            continue;
+        }
+        const std::string value = i + 1 < argc ? argv[i + 1] : "";
         if (option == "--deals") {
             const auto dash = value.find('-');
             const auto a = parseDealNumber(value.substr(0, dash));
@@ -163,62 +224,41 @@ int main(int argc, char** argv) {
         } else if (option == "--threads") {
             threads = std::clamp(std::atoi(value.c_str()), 1, 64);
         } else {
-            std::fprintf(stderr, "usage: merovantile-calibrate [--deals A-B] [--threads N]\n");
+            std::fprintf(stderr, "usage: merovantile-calibrate [--deals A-B] [--threads N] "
+                                 "[--check]\n");
             return 2;
         }
     }
+    if (checkOnly) {
+        double worstOfAll = 0;
+        for (int wastePiles = 4; wastePiles <= 6; ++wastePiles) {
+            const PlayedDeals played = playDeals(first, last, wastePiles, threads);
+            std::fprintf(stderr, "%d piles, the built-in table checked on deals %u-%u:\n",
+                         wastePiles, first, last);
+            const double worst =
+                check(ChanceCalibrationTables[wastePiles - 4], played.all, wastePiles);
+            std::fprintf(stderr,
+                         "%d piles: largest difference in a bin of 30 or more positions %.3f\n",
+                         wastePiles, worst);
+            worstOfAll = std::max(worstOfAll, worst);
+        }
+        return worstOfAll <= 0.08 ? 0 : 1;
+    }
     std::string source = "// Written by merovantile-calibrate --deals " + std::to_string(first) +
                          "-" + std::to_string(last) +
-                         ": the fair player's observed share of wins from\n"
-                         "// positions in each tenth of raw rollout share.\n"
+                         ": the fair player's observed share of\n"
+                         "// wins from positions in each tenth of raw rollout share.\n"
                          "#include \"solver/ChanceCalibration.h\"\n\nnamespace mero::solver {\n\n"
                          "const std::array<CalibrationTable, 3> ChanceCalibrationTables = {{\n";
     for (int wastePiles = 4; wastePiles <= 6; ++wastePiles) {
-        const std::uint32_t dealCount = last - first + 1;
-        std::vector<std::vector<Sample>> perDeal(dealCount);
-        std::vector<double> estimateSeconds;
-        std::mutex merging;
-        std::atomic<std::uint32_t> next{0};
-        auto work = [&] {
-            std::vector<double> mine;
-            for (std::uint32_t index; (index = next++) < dealCount;) {
-                perDeal[index] = samplesOfDeal(first + index, wastePiles, mine);
-            }
-            const std::lock_guard lock(merging);
-            estimateSeconds.insert(estimateSeconds.end(), mine.begin(), mine.end());
-        };
-        {
-            std::vector<std::jthread> workers;
-            for (int t = 0; t < threads; ++t) {
-                workers.emplace_back(work);
-            }
-        }
-        std::vector<Sample> fitting;
-        std::vector<Sample> checking;
-        std::vector<Sample> all;
-        for (std::uint32_t index = 0; index < dealCount; ++index) {
-            auto& target = index < dealCount * 2 / 3 ? fitting : checking;
-            target.insert(target.end(), perDeal[index].begin(), perDeal[index].end());
-            all.insert(all.end(), perDeal[index].begin(), perDeal[index].end());
-        }
-        std::sort(estimateSeconds.begin(), estimateSeconds.end());
-        double total = 0;
-        for (double seconds : estimateSeconds) {
-            total += seconds;
-        }
-        std::fprintf(
-            stderr, "%d piles: %zu positions; estimate CPU mean %.0f ms, p99 %.0f ms\n", wastePiles,
-            all.size(),
-            1000 * total / static_cast<double>(std::max<std::size_t>(1, estimateSeconds.size())),
-            estimateSeconds.empty() ? 0.0
-                                    : 1000 * estimateSeconds[estimateSeconds.size() * 99 / 100]);
+        const PlayedDeals played = playDeals(first, last, wastePiles, threads);
         std::fprintf(stderr,
                      "%d piles, fitted on the first two thirds, checked on the last third:\n",
                      wastePiles);
-        const double worst = check(fit(fitting), checking, wastePiles);
+        const double worst = check(fit(played.fitting), played.checking, wastePiles);
         std::fprintf(stderr, "%d piles: largest difference in a bin of 30 or more positions %.3f\n",
                      wastePiles, worst);
-        const CalibrationTable table = fit(all);
+        const CalibrationTable table = fit(played.all);
         source += "    {";
         for (int bin = 0; bin < CalibrationBins; ++bin) {
             char number[16];
