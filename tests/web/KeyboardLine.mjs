@@ -48,8 +48,8 @@ function arrowsBetween(rows, from, to) {
   throw new Error(`no way from ${from} to ${to}`);
 }
 
-// The piles a move presses, in order.
-function pressesOf(move) {
+// The piles a move presses, in order: "stock", "upturned", "waste W", "foundation F".
+export function pilesPressed(move) {
   let m;
   if (move === 'turn') return ['stock'];
   if ((m = /^upturned to (waste|foundation) (\d)$/.exec(move))) return ['upturned', `${m[1]} ${m[2]}`];
@@ -63,7 +63,7 @@ export function keysForMoves(moves, rows = EasyRows) {
   const keys = [];
   let framed = 'stock';
   let shown = false;
-  for (const pile of moves.flatMap(pressesOf)) {
+  for (const pile of moves.flatMap(pilesPressed)) {
     const arrows = arrowsBetween(rows, framed, pile);
     if (arrows.length > 0 && !shown) keys.push(arrows[0]);
     keys.push(...arrows, 'space');

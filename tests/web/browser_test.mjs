@@ -10,7 +10,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { Browser } from './Browser.mjs';
-import { keysForMoves, readLine } from './KeyboardLine.mjs';
+import { keysForMoves, pilesPressed, readLine } from './KeyboardLine.mjs';
 import { readPng } from './Png.mjs';
 import { serve } from './Serve.mjs';
 
@@ -32,12 +32,17 @@ const stock = readFileSync(join(scenarios, 'win-stock.inc'), 'utf8').split('\n')
 const winning = readLine(readFileSync(join(here, 'deal-12-winning-line.txt'), 'utf8'));
 const winningKeys = keysForMoves(winning.moves);
 
-// Where a press reaches each pile on a table laid out with the usual 16-pixel font.
-const ClickAt = {
-  stock: [46, 313],
-  upturned: [46, 205],
-  waste: (w) => [123 + (w - 1) * 67, 161],
-};
+// Where a press reaches a pile on an Easy table laid out with the usual 16-pixel font.
+// The clock and the notice above the piles, in the same font.
+const StatusLineHeight = 20;
+
+function clickAt(pile) {
+  const [kind, number] = pile.split(' ');
+  if (kind === 'stock') return [46, 313];
+  if (kind === 'upturned') return [46, 205];
+  if (kind === 'waste') return [123 + (number - 1) * 67, 161];
+  return [190 + (number - 1) * 67, 68];
+}
 
 // The native program's picture after a script, with the event log it printed: `snapshot
 // PICTURE` or `snapshot dialog PICTURE` in the lines names where. `dir` is the program's
@@ -138,15 +143,18 @@ try {
 
   // Drag Cards off from the keyboard, then the line's first moves by mouse.
   await menu(browser, 'o', 'd');
-  const clicks = [ClickAt.stock, ClickAt.upturned, ClickAt.waste(1),
-    ClickAt.stock, ClickAt.upturned, ClickAt.waste(2)];
+  const clicks = winning.moves.slice(0, 4).flatMap(pilesPressed).map(clickAt);
   for (const [x, y] of clicks) {
     await browser.click(x, top + y);
     await settled(browser);
   }
+  // The clock runs from the first press, in the page's real time: the table is compared
+  // below the status line that shows it.
   const afterClicks = nativeSnapshot(['command 126', ...clicks.map(([x, y]) => `click ${x} ${y}`)], dealArgs);
-  check((await canvasRgb(browser, 0, top, afterClicks.width, afterClicks.height)).equals(afterClicks.rgb),
-    'moves by mouse: table pixels equal the native snapshot');
+  const belowStatus = StatusLineHeight * afterClicks.width * 3;
+  const shownAfterClicks = await canvasRgb(browser, 0, top, afterClicks.width, afterClicks.height);
+  check(shownAfterClicks.subarray(belowStatus).equals(afterClicks.rgb.subarray(belowStatus)),
+    'moves by mouse: table pixels below the status line equal the native snapshot');
 
   // Select Deal from the keyboard: the dialog names the deal on the table; the same number
   // typed lays it again from the start.
