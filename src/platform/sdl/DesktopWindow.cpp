@@ -30,6 +30,29 @@ Uint32 windowFlags(const NativeWindowInfo& info) {
     return flags;
 }
 
+// How long after showing a window the window manager may still be placing it by itself.
+constexpr Uint64 WindowManagerPlacingMs = 2000;
+
+// What remains of `owed` once `done` is drawn, where that leaves one rectangle: a band
+// across the whole of it taken off one side; otherwise all of `owed`.
+Rect withoutBand(const Rect& owed, const Rect& done) {
+    Rect rest = owed;
+    if (done.left <= owed.left && done.right >= owed.right) {
+        if (done.top <= owed.top && done.bottom > owed.top) {
+            rest.top = std::min(done.bottom, owed.bottom);
+        } else if (done.bottom >= owed.bottom && done.top < owed.bottom) {
+            rest.bottom = std::max(done.top, owed.top);
+        }
+    } else if (done.top <= owed.top && done.bottom >= owed.bottom) {
+        if (done.left <= owed.left && done.right > owed.left) {
+            rest.left = std::min(done.right, owed.right);
+        } else if (done.right >= owed.right && done.left < owed.right) {
+            rest.right = std::max(done.left, owed.left);
+        }
+    }
+    return rest.isEmpty() ? Rect{} : rest;
+}
+
 Point topLeft(const Rect& rect) {
     return {rect.left, rect.top};
 }
@@ -83,8 +106,15 @@ void DesktopWindow::place(const Rect& outer, const Rect& content) {
         surfaceStale_ = surfaceStale_ || sized;
         return;
     }
-    placedAt_ = mapping_.toDesktop(topLeft(content));
-    if (state_ == ShowState::Hidden) {
+    const Point wanted = mapping_.toDesktop(topLeft(content));
+    const bool whereTheDesktopRestoredIt = restoredByDesktop_ && wanted == placedAt_;
+    restoredByDesktop_ = false;
+    placedAt_ = wanted;
+    if (whereTheDesktopRestoredIt) {
+        // Moving it again would go by the frame SDL knew while it was maximised, which the
+        // window manager has not yet told it has changed: the window would creep by the
+        // difference at every restore.
+    } else if (state_ == ShowState::Hidden) {
         // SDL keeps a wrong idea of a hidden window's place when it is moved before the
         // desktop has mapped it (twice the place asked for, under a window manager), and
         // later moves then follow that idea: the place is given once the window shows.
@@ -99,8 +129,23 @@ void DesktopWindow::place(const Rect& outer, const Rect& content) {
     }
 }
 
+void DesktopWindow::noteState(ShowState state) {
+    if (state_ == ShowState::Normal && state != ShowState::Normal) {
+        normalPlace_ = placedAt_;
+    }
+    if (state == ShowState::Normal &&
+        (state_ == ShowState::Maximized || state_ == ShowState::Minimized) && normalPlace_) {
+        placedAt_ = *normalPlace_;
+        restoredByDesktop_ = true;
+    }
+    state_ = state;
+}
+
 void DesktopWindow::show(ShowState state) {
     SDL_Window* window = window_.get();
+    if (state_ == ShowState::Normal && state != ShowState::Normal) {
+        normalPlace_ = placedAt_;
+    }
     if (state_ == ShowState::Hidden && state != ShowState::Hidden && !info_.resizable) {
         holdSizeForWindowManager(window, placedSize_);
     }
@@ -128,6 +173,7 @@ void DesktopWindow::show(ShowState state) {
         moveContentTo(placedAt_);
     }
     if (state_ == ShowState::Hidden && state != ShowState::Hidden) {
+        unsettledPlaceUntil_ = SDL_GetTicks64() + WindowManagerPlacingMs;
         // Drawn once the desktop's answers to the showing (its size, its exposure) are in,
         // so that the first picture goes to the surface of the final size.
         drawWhenSettled_ = true;
@@ -135,10 +181,12 @@ void DesktopWindow::show(ShowState state) {
     state_ = state;
 }
 
-bool DesktopWindow::learnFrame() {
+bool DesktopWindow::learnFrame(bool evenMaximized) {
     int top = 0;
     int left = 0;
-    if (!info_.caption ||
+    const bool shownNormally =
+        state_ == ShowState::Normal || (evenMaximized && state_ == ShowState::Maximized);
+    if (!info_.caption || !shownNormally ||
         SDL_GetWindowBordersSize(window_.get(), &top, &left, nullptr, nullptr) != 0 ||
         (top == 0 && left == 0)) {
         return false;
@@ -230,25 +278,40 @@ void DesktopWindow::present(const Rect& changed) {
     }
     const Size size = info_.source->contentSize();
     const Rect whole{0, 0, size.cx, size.cy};
-    Rect area;
-    const bool anything = intersectRect(area, surfaceStale_ ? whole : changed, whole);
     X11Presenter* x11 = x11Presenter();
     if (x11 == nullptr) {
-        if (anything) {
+        Rect area;
+        if (intersectRect(area, surfaceStale_ ? whole : changed, whole)) {
             presentThroughSurface(area);
         }
         return;
     }
-    if (anything) {
-        x11->present(*info_.source, area, mapping_.scale);
+    if (surfaceStale_) {
+        // The window shows nothing of ours: all of it is owed, drawn by the layer's presents
+        // that follow (a first paint presents all of it, part by part) or else once the layer
+        // is idle, rather than drawn whole now and again by the paint.
+        owedArea_ = whole;
+        drawingFrom_.reset();
+        // Each exposure noted so far was read before the requests that draw it all.
+        exposedArea_ = Rect{};
+    }
+    Rect area;
+    std::optional<std::uint32_t> firstRequest;
+    if (intersectRect(area, changed, whole)) {
+        firstRequest = x11->present(*info_.source, area, mapping_.scale);
+        owedArea_ = withoutBand(owedArea_, area);
     }
     if (surfaceStale_) {
         int width = 0;
         int height = 0;
         SDL_GetWindowSize(window_.get(), &width, &height);
-        x11->whitenBeyond(Size{size.cx * mapping_.scale, size.cy * mapping_.scale},
-                          Size{width, height});
+        const auto whitening = x11->whitenBeyond(
+            Size{size.cx * mapping_.scale, size.cy * mapping_.scale}, Size{width, height});
+        firstRequest = firstRequest ? firstRequest : whitening;
         surfaceStale_ = false;
+    }
+    if (!drawingFrom_) {
+        drawingFrom_ = firstRequest;
     }
 }
 
@@ -275,30 +338,56 @@ void DesktopWindow::presentThroughSurface(const Rect& area) {
     }
 }
 
-void DesktopWindow::noteExposedArea(const Rect& pixels) {
+void DesktopWindow::noteExposedArea(const Rect& pixels, std::optional<std::uint32_t> afterRequest) {
+    // Request numbers wrap around: the nearer way round tells which came first. Whatever the
+    // drawing has not reached yet is still owed.
+    if (afterRequest && drawingFrom_ &&
+        static_cast<std::int32_t>(*afterRequest - *drawingFrom_) < 0) {
+        exposureAlreadyDrawn_ = true;
+        return;
+    }
     exposedArea_ = unionRect(exposedArea_, pixels);
 }
 
 bool DesktopWindow::drawIfShownUndrawn() {
-    if (!drawWhenSettled_) {
+    if (!drawWhenSettled_ && (owedArea_.isEmpty() || state_ == ShowState::Hidden)) {
         return false;
     }
     const Rect uncovered = exposedArea_;
     exposedArea_ = Rect{};
+    // Uncovered, and the server did not say where (or SDL did not pass that on).
+    const bool uncoveredSomewhere =
+        exposedSinceDrawing_ && uncovered.isEmpty() && !exposureAlreadyDrawn_;
+    exposedSinceDrawing_ = false;
+    exposureAlreadyDrawn_ = false;
     const int scale = mapping_.scale;
     const Size content = info_.source != nullptr ? info_.source->contentSize() : Size{};
     const Rect contentPixels{0, 0, content.cx * scale, content.cy * scale};
     Rect inside;
     const bool onlyContent = intersectRect(inside, uncovered, contentPixels) && inside == uncovered;
+    // Whole content pixels around the uncovered desktop pixels.
+    const Rect uncoveredContent{uncovered.left / scale, uncovered.top / scale,
+                                (uncovered.right + scale - 1) / scale,
+                                (uncovered.bottom + scale - 1) / scale};
+    if (x11Presenter() != nullptr && !surfaceStale_ && state_ != ShowState::Hidden &&
+        (onlyContent || (uncovered.isEmpty() && !uncoveredSomewhere))) {
+        // What the last drawing did not reach yet, and what the server reported uncovered
+        // after it began.
+        drawWhenSettled_ = false;
+        const Rect owed = unionRect(owedArea_, onlyContent ? uncoveredContent : Rect{});
+        if (owed.isEmpty()) {
+            return false;
+        }
+        present(owed);
+        return true;
+    }
     if (!onlyContent || surfaceStale_ || x11Presenter() == nullptr) {
         // The whole window: its size or surface changed, or nobody said what was uncovered.
         redrawAll();
         return true;
     }
     drawWhenSettled_ = false;
-    // Whole content pixels around the uncovered desktop pixels.
-    present(Rect{uncovered.left / scale, uncovered.top / scale,
-                 (uncovered.right + scale - 1) / scale, (uncovered.bottom + scale - 1) / scale});
+    present(uncoveredContent);
     return true;
 }
 
@@ -310,7 +399,7 @@ void DesktopWindow::redrawAll() {
     if (x11Presenter() != nullptr) {
         // Nothing of the picture is kept on the desktop's side: it is sent again whole.
         surfaceStale_ = true;
-        present(Rect{});
+        present(Rect{0, 0, INT_MAX / 2, INT_MAX / 2});
         return;
     }
     if (surface() == nullptr) {
@@ -325,6 +414,15 @@ void DesktopWindow::redrawAll() {
 
 std::optional<Point> DesktopWindow::outerPositionIfMovedByUser(Point desktopContentPosition) {
     if (desktopContentPosition == placedAt_) {
+        unsettledPlaceUntil_ = 0;
+        return std::nullopt;
+    }
+    if (state_ == ShowState::Normal && SDL_GetTicks64() < unsettledPlaceUntil_) {
+        // A window manager may map a new window where it was made, before our first move
+        // reaches it, and drop that move; the player has not moved it yet. Taking the place
+        // as the player's would keep the wrong place, and save it where the game saves one.
+        unsettledPlaceUntil_ = 0;
+        moveContentTo(placedAt_);
         return std::nullopt;
     }
     placedAt_ = desktopContentPosition;

@@ -199,9 +199,11 @@ void SdlBackend::showWindow(NativeWindowId id, ShowState state) {
 
 void SdlBackend::learnDesktopFrame() {
     // A window about to be placed may not know its frame yet; the ones already shown do.
-    for (auto& [id, window] : windows_) {
-        if (window->learnFrame()) {
-            return;
+    for (const bool evenMaximized : {false, true}) {
+        for (auto& [id, window] : windows_) {
+            if (window->learnFrame(evenMaximized)) {
+                return;
+            }
         }
     }
 }

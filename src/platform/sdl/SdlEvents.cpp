@@ -46,8 +46,11 @@ std::optional<InputEvent> SdlBackend::pollEvent() {
         pending_.push_back(eventFor(InputType::Quit, 0));
     }
     if (pending_.empty()) {
+        // SDL's window surface keeps what it is given: its windows are drawn as soon as the
+        // desktop's events are in. On X11 that waits for the layer's own painting (waitEvent).
         for (auto& [id, window] : windows_) {
-            if (!displayLossSeen_ && window->drawIfShownUndrawn()) {
+            if (!displayLossSeen_ && !window->drawsStraightToX11() &&
+                window->drawIfShownUndrawn()) {
                 displayMayHaveEvents_ = true;
             }
         }
@@ -62,6 +65,13 @@ std::optional<InputEvent> SdlBackend::waitEvent(std::optional<std::int64_t> dead
     for (;;) {
         if (auto event = pollEvent()) {
             return event;
+        }
+        // Only now, with the layer's own painting done: a window shown or uncovered with a
+        // paint of the layer still to come is then drawn once, not a second time before it.
+        for (auto& [id, window] : windows_) {
+            if (!displayLossSeen_ && window->drawIfShownUndrawn()) {
+                displayMayHaveEvents_ = true;
+            }
         }
         const std::int64_t now = nowMs();
         if (deadlineMs && now >= *deadlineMs) {
@@ -150,7 +160,7 @@ void SdlBackend::translate(const SDL_Event& event) {
         if (const auto exposure = x11ExposureOf(*event.syswm.msg)) {
             for (auto& [id, window] : windows_) {
                 if (window->x11Window() == exposure->window) {
-                    window->noteExposedArea(exposure->area);
+                    window->noteExposedArea(exposure->area, exposure->afterRequest);
                 }
             }
         }

@@ -17,7 +17,8 @@ std::optional<X11Exposure> x11ExposureOf(const SDL_SysWMmsg& message) {
     }
     const XExposeEvent& expose = message.msg.x11.event.xexpose;
     return X11Exposure{expose.window,
-                       Rect{expose.x, expose.y, expose.x + expose.width, expose.y + expose.height}};
+                       Rect{expose.x, expose.y, expose.x + expose.width, expose.y + expose.height},
+                       static_cast<std::uint32_t>(expose.serial)};
 }
 
 } // namespace platform::sdl

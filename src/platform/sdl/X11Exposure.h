@@ -5,6 +5,7 @@
 #include "platform/Geometry.h"
 
 #include <SDL.h>
+#include <cstdint>
 #include <optional>
 
 namespace platform::sdl {
@@ -12,6 +13,9 @@ namespace platform::sdl {
 struct X11Exposure {
     unsigned long window = 0; // the X window
     Rect area;                // in its pixels
+    // The low 32 bits of the number of the last request the server had handled when it
+    // cleared the area.
+    std::uint32_t afterRequest = 0;
 };
 
 // Asks SDL to pass the raw events on, where the display is X11.

@@ -71,14 +71,17 @@ struct X11Presenter::X11State {
         }
     }
 
-    void send(const SDL_Rect& where) {
+    // The request's number.
+    std::uint32_t send(const SDL_Rect& where) {
         // Through the connection under Xlib, which hands over what it still holds first, and
         // flushed without reading: Xlib's own flush would also read the connection.
-        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, x11.window, XGContextFromGC(gc),
-                      static_cast<std::uint16_t>(where.w), static_cast<std::uint16_t>(where.h),
-                      static_cast<std::int16_t>(where.x), static_cast<std::int16_t>(where.y), 0,
-                      depth, static_cast<std::uint32_t>(where.w * where.h * 4),
-                      reinterpret_cast<const std::uint8_t*>(band.data()));
+        return xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, x11.window, XGContextFromGC(gc),
+                             static_cast<std::uint16_t>(where.w),
+                             static_cast<std::uint16_t>(where.h),
+                             static_cast<std::int16_t>(where.x), static_cast<std::int16_t>(where.y),
+                             0, depth, static_cast<std::uint32_t>(where.w * where.h * 4),
+                             reinterpret_cast<const std::uint8_t*>(band.data()))
+            .sequence;
     }
 };
 
@@ -122,10 +125,12 @@ X11Presenter::X11Presenter(std::unique_ptr<X11State> state) : x11_(std::move(sta
 
 X11Presenter::~X11Presenter() = default;
 
-void X11Presenter::present(const NativeContent& source, const Rect& area, int scale) {
+std::optional<std::uint32_t> X11Presenter::present(const NativeContent& source, const Rect& area,
+                                                   int scale) {
     if (area.width() <= 0 || area.height() <= 0) {
-        return;
+        return std::nullopt;
     }
+    std::optional<std::uint32_t> first;
     // Bands of whole content pixels, each within the largest request: as many rows as fit,
     // and, should a single row not fit, as many columns.
     const std::size_t blockBytes = static_cast<std::size_t>(scale) * scale * 4;
@@ -142,21 +147,25 @@ void X11Presenter::present(const NativeContent& source, const Rect& area, int sc
             const int height = band.height() * scale;
             SDL_Surface* surface = x11_->bandOf(width, height);
             if (surface == nullptr) {
-                return;
+                xcb_flush(x11_->connection);
+                return first;
             }
             BandTarget target(*surface, Point{band.left, band.top}, scale);
             source.composeArea(target, band);
-            x11_->send(SDL_Rect{band.left * scale, band.top * scale, width, height});
+            const std::uint32_t sent =
+                x11_->send(SDL_Rect{band.left * scale, band.top * scale, width, height});
+            first = first.value_or(sent);
         }
     }
     xcb_flush(x11_->connection);
+    return first;
 }
 
-void X11Presenter::whitenBeyond(Size contentPixels, Size windowPixels) {
+std::optional<std::uint32_t> X11Presenter::whitenBeyond(Size contentPixels, Size windowPixels) {
     const std::uint32_t white = 0xFFFFFF;
     xcb_connection_t* connection = x11_->connection;
     const xcb_gcontext_t gc = XGContextFromGC(x11_->gc);
-    xcb_change_gc(connection, gc, XCB_GC_FOREGROUND, &white);
+    const std::uint32_t first = xcb_change_gc(connection, gc, XCB_GC_FOREGROUND, &white).sequence;
     std::vector<xcb_rectangle_t> beyond;
     if (windowPixels.cx > contentPixels.cx) {
         beyond.push_back({static_cast<std::int16_t>(contentPixels.cx), 0,
@@ -173,6 +182,7 @@ void X11Presenter::whitenBeyond(Size contentPixels, Size windowPixels) {
                                 static_cast<std::uint32_t>(beyond.size()), beyond.data());
         xcb_flush(connection);
     }
+    return first;
 }
 
 } // namespace platform::sdl

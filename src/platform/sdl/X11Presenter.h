@@ -10,7 +10,9 @@
 #include "platform/Backend.h"
 
 #include <SDL.h>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform::sdl {
 
@@ -23,10 +25,12 @@ public:
     X11Presenter(const X11Presenter&) = delete;
     X11Presenter& operator=(const X11Presenter&) = delete;
 
-    // Puts `area` (content units) of `source`, enlarged by `scale`, on the window.
-    void present(const NativeContent& source, const Rect& area, int scale);
+    // Puts `area` (content units) of `source`, enlarged by `scale`, on the window. Both
+    // give the low 32 bits of the number of the first request they sent, if they sent one:
+    // what they drew was drawn after any exposure the server reports with an earlier number.
+    std::optional<std::uint32_t> present(const NativeContent& source, const Rect& area, int scale);
     // Paints the window white where the content does not reach (desktop pixels).
-    void whitenBeyond(Size contentPixels, Size windowPixels);
+    std::optional<std::uint32_t> whitenBeyond(Size contentPixels, Size windowPixels);
 
     struct X11State; // kept out of this header: Xlib's macros clash with our names
     explicit X11Presenter(std::unique_ptr<X11State> state);

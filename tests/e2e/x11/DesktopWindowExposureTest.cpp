@@ -1,10 +1,12 @@
-// A desktop window on X11 draws again what the server says was uncovered, and only that.
+// A desktop window on X11 draws again what the server says was uncovered, and only that:
+// nothing it reported before the window was drawn whole, nothing already presented.
 #include "X11TestDisplay.h"
 #include "platform/TopLevelSurface.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/X11Exposure.h"
 
 #include <SDL_syswm.h>
+#include <cstdint>
 #include <memory>
 
 namespace platform::sdl {
@@ -73,6 +75,56 @@ TEST_F(DesktopWindowExposureTest, AnUncoveringWithoutItsAreaDrawsEverything) {
     EXPECT_TRUE(window.drawIfShownUndrawn());
     EXPECT_EQ(shownAt(0, 0), New);
     EXPECT_EQ(shownAt(79, 59), New);
+}
+
+struct NumberedExposureCase {
+    const char* name;
+    bool beforeTheDrawing; // reported by the server before the window's whole drawing began
+    bool drawnAgain;
+};
+
+class NumberedExposure : public DesktopWindowExposureTest,
+                         public ::testing::WithParamInterface<NumberedExposureCase> {};
+
+TEST_P(NumberedExposure, IsDrawnAgainOnlyWhenReportedAfterTheWindowWasDrawnWhole) {
+    const NumberedExposureCase& c = GetParam();
+    ASSERT_NE(openWindow(), nullptr);
+    DesktopWindow& window = *window_;
+    content_.client().fill(New);
+    // openWindow drew the whole window; the request about to be made comes after it.
+    const auto afterRequest = static_cast<std::uint32_t>(
+        c.beforeTheDrawing ? LastKnownRequestProcessed(x11_.display) - 100
+                           : NextRequest(x11_.display));
+    window.noteExposedArea(Rect{0, 0, 80, 60}, afterRequest);
+    window.exposed();
+    EXPECT_EQ(window.drawIfShownUndrawn(), c.drawnAgain);
+    EXPECT_EQ(shownAt(0, 0), c.drawnAgain ? New : Old);
+    EXPECT_EQ(shownAt(79, 59), c.drawnAgain ? New : Old);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exposures, NumberedExposure,
+                         ::testing::Values(NumberedExposureCase{"BeforeTheDrawing", true, false},
+                                           NumberedExposureCase{"AfterIt", false, true}),
+                         [](const ::testing::TestParamInfo<NumberedExposureCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(DesktopWindowExposureTest, AFreshWindowOwesOnlyWhatTheLayersPresentsDidNotReach) {
+    ASSERT_NE(openWindow(), nullptr);
+    DesktopWindow& window = *window_;
+    // A new surface of the same size: nothing of ours on it. The layer presents the top ten
+    // content rows (desktop rows 0 to 19) in the new colour, then changes the content again.
+    content_.client().fill(New);
+    window.contentSizeIfResizedByUser(Size{80, 60});
+    window.present(Rect{0, 0, 40, 10});
+    constexpr Color Later = 0x800080;
+    content_.client().fill(Later);
+    EXPECT_TRUE(window.drawIfShownUndrawn()) << "the rows the present did not reach";
+    EXPECT_EQ(shownAt(0, 19), New) << "presented rows are not sent again";
+    EXPECT_EQ(shownAt(79, 19), New);
+    EXPECT_EQ(shownAt(0, 20), Later);
+    EXPECT_EQ(shownAt(79, 59), Later);
+    EXPECT_FALSE(window.drawIfShownUndrawn()) << "nothing more is owed";
 }
 
 TEST_F(DesktopWindowExposureTest, TheServersExposeEventNamesItsWindowAndArea) {

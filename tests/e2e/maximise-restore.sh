@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The desktop program under a window manager on a virtual X display: the player maximises
+# and restores the table window five times by double-clicking its title bar. Every restore
+# puts the window back at the same place and size, whether the game started maximised (its
+# default) or in a normal window (Start Maximized off).
+#
+# Usage: maximise-restore.sh PROGRAM SCRIPT-DRIVER
+# Exit status 77 (skipped) only when no X server or no window manager can be started.
+set -uo pipefail
+
+program=$1
+script_driver=$2
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+work=$(mktemp -d /tmp/mero-maximise.XXXXXX) || fail "cannot make a temporary folder"
+xvfb_pid=
+manager_pid=
+game_pid=
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
+    [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null && wait "$manager_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+command -v xdotool >/dev/null || fail "xdotool is missing (./test installs it)"
+command -v Xvfb >/dev/null || {
+    echo "SKIP: Xvfb is not installed" >&2
+    exit 77
+}
+source "$(dirname "$0")/virtual-display.sh"
+start_virtual_display 291 340 || {
+    echo "SKIP: no virtual X display could be started" >&2
+    exit 77
+}
+start_window_manager || {
+    echo "SKIP: no window manager (openbox) could be started" >&2
+    exit 77
+}
+
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="suppressions=$here/leak-suppressions.txt:print_suppressions=0"
+
+# X, Y, width and height of the window's content, as the X server has it.
+geometry() {
+    xwininfo -id "$window" | awk '
+        /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}'
+}
+
+maximised() {
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
+}
+
+# Double-clicks the title bar, just above the content, and waits for the state to change
+# and the window to settle where the manager put it.
+toggle() {
+    local was_maximised=no x y
+    maximised && was_maximised=yes
+    read -r x y _ < <(geometry)
+    xdotool mousemove $((x + 150)) $((y - 8)) click --repeat 2 --delay 60 1
+    for _ in $(seq 50); do
+        sleep 0.1
+        if maximised; then [ "$was_maximised" = no ] && break; else [ "$was_maximised" = yes ] && break; fi
+    done
+    local last= now
+    for _ in $(seq 20); do
+        sleep 0.15
+        now=$(geometry)
+        [ "$now" = "$last" ] && return 0
+        last=$now
+    done
+}
+
+# check LABEL [RECORDS-FILE]
+check() {
+    local label=$1 records=${2:-}
+    rm -rf "$work/program"
+    mkdir "$work/program"
+    cp "$program" "$work/program/merovantile"
+    [ -n "$records" ] && cp "$records" "$work/program/MEROPAT.DAT"
+    (cd "$work/program" && MERO_SCALE=1 MERO_BENCH=1 exec ./merovantile) >"$work/game.log" 2>&1 &
+    game_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Merovantile Solitaire$' |
+        head -1)
+    [ -n "$window" ] || fail "$label: no game window within 20 s: $(cat "$work/game.log")"
+    wait_for 10 grep -q first-idle "$work/game.log" || fail "$label: the table was never painted"
+    sleep 0.5
+
+    # Bring the window to its normal state first; that place is the one every restore keeps.
+    maximised && toggle
+    maximised && fail "$label: a double-click on the title bar did not restore the window"
+    local normal
+    normal=$(geometry)
+    local cycle
+    for cycle in 1 2 3 4 5; do
+        toggle
+        maximised || fail "$label: cycle $cycle did not maximise the window"
+        toggle
+        maximised && fail "$label: cycle $cycle did not restore the window"
+        [ "$(geometry)" = "$normal" ] ||
+            fail "$label: after $cycle maximise and restore the window is at $(geometry)," \
+                "not at $normal (x y width height)"
+    done
+    echo "$label: restored five times at $normal"
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null
+    game_pid=
+}
+
+check "started maximised"
+# A records file with Start Maximized (command 125) turned off, written by the game itself.
+mkdir "$work/records"
+printf 'command 125\nexit\n' | "$script_driver" --dir "$work/records" - >/dev/null ||
+    fail "the script driver could not write a records file"
+check "started in a normal window" "$work/records/MEROPAT.DAT"
+echo "PASS"
