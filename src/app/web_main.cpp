@@ -39,12 +39,10 @@ void writeHelpFile() {
                static_cast<std::streamsize>(help.size()));
 }
 
-// "?stock=C1,...,C48" (card codes, bottom to top) or "?deal=N" in the page's address lays
-// the first deals' stock in that order, so a deal can be shared as a link and replayed.
+// "?stock=C1,...,C48" (card codes, bottom to top) in the page's address lays every deal's
+// stock in that order, by hand as it were; "?deal=N" makes deal N the first game, as the
+// desktop program's --deal does, so a deal can be shared as a link and replayed.
 std::optional<mero::StockOrder> chosenStock(const platform::web::BrowserHost& host) {
-    if (auto number = mero::parseDealNumber(host.pageParameter("deal"))) {
-        return mero::stockForDeal(*number);
-    }
     const std::string text = host.pageParameter("stock");
     mero::StockOrder order{};
     std::set<int> seen;
@@ -74,7 +72,9 @@ int main() {
         platform::Application application("Merovantile", backend);
         application.setProfile(platform::Profile(std::string(ProgramFolder) + "/profile.ini"));
         platform::installMenuBar();
-        if (application.initMainWindow(mero::createTableWindow())) {
+        mero::TableWindowOptions windowOptions;
+        windowOptions.firstDeal = mero::parseDealNumber(host.pageParameter("deal"));
+        if (application.initMainWindow(mero::createTableWindow(windowOptions))) {
             if (auto stock = chosenStock(host)) {
                 dynamic_cast<mero::TableWindow&>(*application.mainWindow()).setStockOrder(stock);
             }

@@ -17,6 +17,9 @@ TEST(SolveOptions, ReadsAFullCommandLine) {
     EXPECT_EQ(parsed.options->player, PlayerKind::Strong);
     EXPECT_EQ(parsed.options->threads, 3);
     EXPECT_TRUE(parseSolveOptions({"--piles", "4", "--deals", "7", "--open"}).options);
+    const auto withLine = parseSolveOptions({"--line", "--piles", "6", "--deals", "7", "--open"});
+    ASSERT_TRUE(withLine.options) << withLine.error;
+    EXPECT_TRUE(withLine.options->printLine);
 }
 
 TEST(SolveOptions, RefusesWhatItCannotRun) {
@@ -33,11 +36,25 @@ TEST(SolveOptions, RefusesWhatItCannotRun) {
         {"--piles", "4", "--deals", "1-2", "--player"},
         {"--deals", "1-2", "--player", "normal"},
         {"--piles", "4", "--deals", "1-2", "--player", "normal", "--fast"},
+        {"--piles", "4", "--deals", "1-2", "--player", "normal", "--line"},
     };
     for (const auto& arguments : refused) {
         const auto parsed = parseSolveOptions(arguments);
         EXPECT_FALSE(parsed.options) << arguments[arguments.size() - 1];
         EXPECT_FALSE(parsed.error.empty());
+    }
+}
+
+TEST(SolveSummary, MovesAreWrittenWithPilesCountedFromOne) {
+    using Kind = solver::Move::Kind;
+    const std::vector<std::pair<solver::Move, std::string>> cases = {
+        {{Kind::Turn, 0, 0}, "turn"},
+        {{Kind::UpturnedToWaste, 5, 0}, "upturned to waste 6"},
+        {{Kind::UpturnedToFoundation, 0, 3}, "upturned to foundation 4"},
+        {{Kind::WasteToFoundation, 2, 0}, "waste 3 to foundation 1"},
+    };
+    for (const auto& [move, text] : cases) {
+        EXPECT_EQ(moveText(move), text);
     }
 }
 

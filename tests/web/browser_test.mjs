@@ -1,15 +1,16 @@
 // The page in headless Chromium: it shows the table as the native program draws it, takes
-// moves by mouse and keys, answers dialogs, ends by Exit, and keeps its records in the
-// browser across a reload.
+// moves by mouse and keys, answers dialogs, wins a numbered deal by keyboard alone, ends by
+// Exit, and keeps its records and options in the browser across a reload.
 //
 // Usage: node browser_test.mjs PAGE_DIR NATIVE_SCRIPT_DRIVER
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { Browser } from './Browser.mjs';
+import { keysForMoves, pilesPressed, readLine } from './KeyboardLine.mjs';
 import { readPng } from './Png.mjs';
 import { serve } from './Serve.mjs';
 
@@ -24,23 +25,43 @@ function check(ok, what) {
   if (!ok) failures++;
 }
 
-// The stacked stock and the clicks that win it, shared with the scenarios.
+// The stacked stock of the scenarios, for a table laid by hand.
 const stock = readFileSync(join(scenarios, 'win-stock.inc'), 'utf8').split('\n')
   .find((l) => l.startsWith('stock ')).split(' ').slice(1);
-const clicks = readFileSync(join(scenarios, 'win-moves.inc'), 'utf8').split('\n')
-  .filter((l) => l.startsWith('click ')).map((l) => l.split(' ').slice(1).map(Number));
+// A numbered Easy deal and the keys that win it.
+const winning = readLine(readFileSync(join(here, 'deal-12-winning-line.txt'), 'utf8'));
+const winningKeys = keysForMoves(winning.moves);
 
-function nativeSnapshot(lines) {
-  const dir = mkdtempSync(join(tmpdir(), 'mero-browser-test-'));
+// Where a press reaches a pile on an Easy table laid out with the usual 16-pixel font.
+// The clock and the notice above the piles, in the same font.
+const StatusLineHeight = 20;
+
+function clickAt(pile) {
+  const [kind, number] = pile.split(' ');
+  if (kind === 'stock') return [46, 313];
+  if (kind === 'upturned') return [46, 205];
+  if (kind === 'waste') return [123 + (number - 1) * 67, 161];
+  return [190 + (number - 1) * 67, 68];
+}
+
+// The native program's picture after a script, with the event log it printed: `snapshot
+// PICTURE` or `snapshot dialog PICTURE` in the lines names where. `dir` is the program's
+// folder, if it needs one.
+function nativePicture(args, lines, dir) {
+  const work = mkdtempSync(join(tmpdir(), 'mero-browser-test-'));
   try {
-    const script = [...lines, `snapshot ${dir}/table.png`].join('\n') + '\n';
-    execFileSync(nativeDriver, ['--screen', `${Screen.width}x${Screen.height}`, '-'],
-      { input: script, stdio: ['pipe', 'ignore', 'inherit'] });
-    return readPng(readFileSync(join(dir, 'table.png')));
+    const picture = join(work, 'picture.png');
+    const script = lines.map((l) => l.replace('PICTURE', picture)).join('\n') + '\n';
+    const log = execFileSync(nativeDriver, ['--screen', `${Screen.width}x${Screen.height}`,
+      ...(dir ? ['--dir', dir] : []), ...args, '-'],
+    { input: script, stdio: ['pipe', 'pipe', 'inherit'], encoding: 'utf8', maxBuffer: 1 << 28 });
+    return { ...readPng(readFileSync(picture)), log: log.split('\n') };
   } finally {
-    rmSync(dir, { recursive: true, force: true });
+    rmSync(work, { recursive: true, force: true });
   }
 }
+
+const nativeSnapshot = (lines, args = []) => nativePicture(args, [...lines, 'snapshot PICTURE']);
 
 async function canvasRgb(browser, x, y, width, height) {
   const base64 = await browser.evaluate(`(() => {
@@ -50,6 +71,25 @@ async function canvasRgb(browser, x, y, width, height) {
     return btoa(s);
   })()`);
   return Buffer.from(base64, 'base64');
+}
+
+// Whether the picture stands somewhere on the page's canvas, pixel for pixel (a dialog: the
+// page places it where its own window manager does).
+async function canvasShows(browser, picture) {
+  const canvas = await canvasRgb(browser, 0, 0, Screen.width, Screen.height);
+  const stride = Screen.width * 3;
+  const rowOf = (y) => picture.rgb.subarray(y * picture.width * 3, (y + 1) * picture.width * 3);
+  for (let y = 0; y + picture.height <= Screen.height; y++) {
+    for (let x = 0; x + picture.width <= Screen.width; x++) {
+      let row = 0;
+      while (row < picture.height && canvas.subarray((y + row) * stride + x * 3,
+        (y + row) * stride + (x + picture.width) * 3).equals(rowOf(row))) {
+        row++;
+      }
+      if (row === picture.height) return true;
+    }
+  }
+  return false;
 }
 
 const settled = (browser) => browser.waitFor('Module.mero.idle && Module.mero.inputs.length === 0');
@@ -64,6 +104,21 @@ async function menu(browser, title, item) {
   await press(browser, item, item.toUpperCase().charCodeAt(0), { text: item });
 }
 
+// The keys of the script driver's names, as the page receives them.
+const PageKeys = {
+  Up: ['ArrowUp', 38], Down: ['ArrowDown', 40], Left: ['ArrowLeft', 37],
+  Right: ['ArrowRight', 39], space: [' ', 32, { text: ' ' }], Enter: ['Enter', 13, { text: '\r' }],
+};
+
+async function pressKeys(browser, names) {
+  for (const name of names) await press(browser, ...PageKeys[name]);
+}
+
+async function typeAndSettle(browser, text) {
+  await browser.type(text);
+  await settled(browser);
+}
+
 const wasm = statSync(join(pageDir, 'merovantile.wasm')).size;
 const wasmCompressed = gzipSync(readFileSync(join(pageDir, 'merovantile.wasm')), { level: 9 }).length;
 check(wasm <= 1.4e6, `WebAssembly ${wasm} bytes, at most 1.4 MB`);
@@ -73,29 +128,56 @@ const server = await serve(pageDir);
 const address = `http://127.0.0.1:${server.address().port}/`;
 const browser = await Browser.launch(Screen);
 try {
-  await browser.goto(`${address}?scale=1&stock=${stock.join(',')}`);
+  const dealArgs = ['--deal', String(winning.deal)];
+  await browser.goto(`${address}?scale=1&deal=${winning.deal}`);
   await browser.waitFor('Module.mero.firstTablePaintMs !== null');
   await settled(browser);
   check(await browser.evaluate('document.title') === 'Merovantile Solitaire', 'the page has the game\'s title');
 
-  // The table, dealt again by F2 from the same stock, as the native program draws it.
-  await press(browser, 'F2', 113);
-  const expected = nativeSnapshot([`stock ${stock.join(' ')}`, 'key F2']);
+  // The deal named in the address, as the native program draws it.
+  const expected = nativeSnapshot([], dealArgs);
   const top = Screen.height - expected.height; // a maximised table's client area ends at the page's foot
   const shown = await canvasRgb(browser, 0, top, expected.width, expected.height);
   check(expected.width === Screen.width && shown.equals(expected.rgb),
-    `table pixels equal the native snapshot (${expected.width} x ${expected.height})`);
+    `table pixels equal the native snapshot of deal ${winning.deal} (${expected.width} x ${expected.height})`);
 
-  // Drag Cards off from the keyboard, then the winning clicks by mouse.
+  // Drag Cards off from the keyboard, then the line's first moves by mouse.
   await menu(browser, 'o', 'd');
+  const clicks = winning.moves.slice(0, 4).flatMap(pilesPressed).map(clickAt);
   for (const [x, y] of clicks) {
     await browser.click(x, top + y);
     await settled(browser);
   }
-  // The record prompt: a name typed and OK by Enter; then the records dialog, closed by Enter.
-  await browser.type('Pat');
-  await press(browser, 'Enter', 13, { text: '\r' });
-  await press(browser, 'Enter', 13, { text: '\r' });
+  // The clock runs from the first press, in the page's real time: the table is compared
+  // below the status line that shows it.
+  const afterClicks = nativeSnapshot(['command 126', ...clicks.map(([x, y]) => `click ${x} ${y}`)], dealArgs);
+  const belowStatus = StatusLineHeight * afterClicks.width * 3;
+  const shownAfterClicks = await canvasRgb(browser, 0, top, afterClicks.width, afterClicks.height);
+  check(shownAfterClicks.subarray(belowStatus).equals(afterClicks.rgb.subarray(belowStatus)),
+    'moves by mouse: table pixels below the status line equal the native snapshot');
+
+  // Select Deal from the keyboard: the dialog names the deal on the table; the same number
+  // typed lays it again from the start.
+  await menu(browser, 'g', 's');
+  const selectDeal = nativePicture(dealArgs, ['command 103', 'snapshot dialog PICTURE', 'answer Cancel']);
+  check(await canvasShows(browser, selectDeal), 'the Select Deal dialog shows as the native one');
+  await typeAndSettle(browser, String(winning.deal));
+  await pressKeys(browser, ['Enter']);
+  check((await canvasRgb(browser, 0, top, expected.width, expected.height)).equals(expected.rgb),
+    `Select Deal lays deal ${winning.deal} again`);
+
+  // The whole game by keyboard, to the record prompt.
+  await pressKeys(browser, winningKeys);
+  const keyLines = winningKeys.map((k) => `key ${k}`);
+  const prompt = nativePicture(dealArgs, [...keyLines, 'snapshot dialog PICTURE', 'answer Cancel', 'answer OK']);
+  const dialogs = prompt.log.filter((l) => /^(dialog|messagebox) /.test(l));
+  check(dialogs[0] === 'dialog 32514 "Enter your name"',
+    `the native program wins deal ${winning.deal} by the same ${winningKeys.length} keys (${dialogs[0]})`);
+  check(await canvasShows(browser, prompt), 'the page won it too: its record prompt shows as the native one');
+
+  // A name typed and OK by Enter; then the records dialog, closed by Enter.
+  await typeAndSettle(browser, 'Pat');
+  await pressKeys(browser, ['Enter', 'Enter']);
 
   // Exit from the Game menu: the end page offers to start again.
   await press(browser, 'g', 71, { modifiers: 1 });
@@ -103,12 +185,26 @@ try {
   await browser.waitFor('!document.getElementById("ended").hidden');
   check(true, 'Exit shows the end page');
 
-  // The records survive a reload, in the browser's storage.
+  // The records survive a reload, in the browser's storage: the Records dialog shows the
+  // name, as the native program shows the same file.
   await browser.goto(address);
   await browser.waitFor('Module.mero.firstTablePaintMs !== null');
-  const records = await browser.evaluate(
-    'Array.from(FS.readFile("/mero/MEROPAT.DAT")).map((b) => String.fromCharCode(b)).join("")');
-  check(records.includes('Pat'), 'the record holder\'s name is kept across a reload');
+  await settled(browser);
+  const records = Buffer.from(await browser.evaluate(
+    'Array.from(FS.readFile("/mero/MEROPAT.DAT"))'));
+  check(records.includes('Pat '), 'the record holder\'s name is kept across a reload');
+  await menu(browser, 'g', 'r');
+  const folder = mkdtempSync(join(tmpdir(), 'mero-browser-records-'));
+  try {
+    writeFileSync(join(folder, 'MEROPAT.DAT'), records);
+    const recordsDialog = nativePicture([], ['command 102', 'snapshot dialog PICTURE', 'answer OK'], folder);
+    const easyFastest = recordsDialog.log.find((l) => l.startsWith('control 119 '));
+    check(/^control 119 "\d+ seconds: Pat /.test(easyFastest), `the record reads ${easyFastest}`);
+    check(await canvasShows(browser, recordsDialog), 'the page\'s Records dialog shows it as the native one');
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+  await pressKeys(browser, ['Enter']);
 
   // Hard chosen, the page left without Exit and opened again: Hard deals the same stock on
   // four waste piles, as the native program does.

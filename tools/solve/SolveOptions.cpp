@@ -8,7 +8,7 @@ namespace mero::solve {
 const char* const SolveUsage =
     "Usage: merovantile-solve --piles 4|5|6 --deals A-B --player greedy|normal|strong [--threads "
     "N]\n"
-    "       merovantile-solve --piles 4|5|6 --deals A-B --open [--threads N]\n"
+    "       merovantile-solve --piles 4|5|6 --deals A-B --open [--line] [--threads N]\n"
     "\n"
     "Plays the numbered deals A to B and prints one line per deal, then a summary.\n"
     "\n"
@@ -23,6 +23,9 @@ const char* const SolveUsage =
     "  --open           the open solver instead, which reads the real stock: won with a line\n"
     "                   of moves, lost (proven) or unknown after 10 seconds; the summary gives\n"
     "                   the share solved within 1 ms, 10 ms, 100 ms, 1 s and 10 s\n"
+    "  --line           with --open: below each won deal, its winning line, one move a line\n"
+    "                   (\"turn\", \"upturned to waste W\", \"upturned to foundation F\",\n"
+    "                   \"waste W to foundation F\"; piles counted from 1)\n"
     "  --threads N      deals played side by side (1 … 64, default 1); each deal's timing is\n"
     "                   its own thread's CPU time\n"
     "  --help           this text\n";
@@ -65,6 +68,10 @@ ParsedOptions parseSolveOptions(const std::vector<std::string>& arguments) {
         }
         if (argument == "--open") {
             options.open = true;
+            continue;
+        }
+        if (argument == "--line") {
+            options.printLine = true;
             continue;
         }
         if (argument != "--piles" && argument != "--deals" && argument != "--player" &&
@@ -121,6 +128,9 @@ ParsedOptions parseSolveOptions(const std::vector<std::string>& arguments) {
     if (options.open == havePlayer) {
         return fail(options.open ? "--open plays without --player"
                                  : "--player or --open is needed");
+    }
+    if (options.printLine && !options.open) {
+        return fail("--line needs --open");
     }
     return ParsedOptions{options, ""};
 }

@@ -16,6 +16,7 @@ struct SolveOptions {
     std::uint32_t lastDeal = 1;
     PlayerKind player = PlayerKind::Normal;
     bool open = false;
+    bool printLine = false; // --line: each won deal's winning line, one move a line
     int threads = 1;
     bool help = false;
 };

@@ -49,6 +49,22 @@ std::pair<double, double> wilsonInterval(int wins, int games) {
     return {100 * std::max(0.0, centre - half), 100 * std::min(1.0, centre + half)};
 }
 
+std::string moveText(const solver::Move& move) {
+    const int pile = move.pile + 1;
+    const int foundation = move.foundation + 1;
+    switch (move.kind) {
+    case solver::Move::Kind::Turn:
+        return "turn";
+    case solver::Move::Kind::UpturnedToWaste:
+        return format("upturned to waste %d", pile);
+    case solver::Move::Kind::UpturnedToFoundation:
+        return format("upturned to foundation %d", foundation);
+    case solver::Move::Kind::WasteToFoundation:
+        return format("waste %d to foundation %d", pile, foundation);
+    }
+    return "";
+}
+
 std::string dealLine(const DealResult& result, bool open) {
     if (open) {
         return format("deal %u: %s in %.1f ms%s\n", result.deal, outcomeWord(result.outcome),

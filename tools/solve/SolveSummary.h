@@ -20,6 +20,10 @@ struct DealResult {
 
 std::string dealLine(const DealResult& result, bool open);
 
+// One move as --line prints it, piles counted from 1: "turn", "upturned to waste 3",
+// "upturned to foundation 2", "waste 5 to foundation 1".
+std::string moveText(const solver::Move& move);
+
 // The closing lines; the last is "wins W of D (P %)".
 std::string summary(const std::vector<DealResult>& results, bool open);
 

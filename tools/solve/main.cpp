@@ -34,7 +34,8 @@ OpenSolverSettings openSettings() {
     return settings;
 }
 
-DealResult playDeal(const SolveOptions& options, std::uint32_t deal) {
+// `line` receives the open solver's winning line.
+DealResult playDeal(const SolveOptions& options, std::uint32_t deal, std::vector<Move>& line) {
     DealResult result;
     result.deal = deal;
     const Position start = dealtPosition(stockForDeal(deal), options.wastePiles);
@@ -44,6 +45,7 @@ DealResult playDeal(const SolveOptions& options, std::uint32_t deal) {
         result.seconds = threadCpuSeconds() - before;
         result.outcome = open.outcome;
         result.lineLength = static_cast<int>(open.line.size());
+        line = open.line;
         return result;
     }
     const FairPlayerSettings settings =
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
     const std::uint64_t dealCount = std::uint64_t{options.lastDeal} - options.firstDeal + 1;
     std::vector<DealResult> results(dealCount);
     std::vector<bool> done(dealCount, false);
+    std::vector<std::vector<Move>> lines(options.printLine ? dealCount : 0);
     std::atomic<std::uint64_t> nextDeal{0};
     std::mutex printing;
     std::uint64_t nextToPrint = 0;
@@ -91,14 +94,24 @@ int main(int argc, char** argv) {
             if (index >= dealCount) {
                 return;
             }
+            std::vector<Move> line;
             DealResult result =
-                playDeal(options, static_cast<std::uint32_t>(options.firstDeal + index));
+                playDeal(options, static_cast<std::uint32_t>(options.firstDeal + index), line);
             const std::lock_guard lock(printing);
             results[index] = std::move(result);
+            if (options.printLine) {
+                lines[index] = std::move(line);
+            }
             done[index] = true;
             while (nextToPrint < dealCount && done[nextToPrint]) {
                 std::fputs(mero::solve::dealLine(results[nextToPrint], options.open).c_str(),
                            stdout);
+                if (options.printLine) {
+                    for (const Move& move : lines[nextToPrint]) {
+                        std::printf("  %s\n", mero::solve::moveText(move).c_str());
+                    }
+                    lines[nextToPrint] = {}; // printed: the summary needs only its length
+                }
                 std::fflush(stdout);
                 ++nextToPrint;
             }
