@@ -219,7 +219,10 @@ private:
     void paintNow();
     Rect outerFromClient(const Rect& client) const;
     Rect clientFromOuter(const Rect& outer) const;
-    void setClientRect(const Rect& client);
+    // Wraps the menu bar (if any) to the client width that `outer` leaves.
+    void fitMenuBarTo(const Rect& outer);
+    // Places the window at `outer`: the menu bar wraps to fit, the client area lies below it.
+    void setOuterRect(const Rect& outer);
     void resizeSurface();
 
     Window* parent_ = nullptr;
