@@ -5,7 +5,9 @@
 
 #include "platform/Backend.h"
 #include "platform/Message.h"
+#include "platform/Profile.h"
 #include "platform/ResourceScript.h"
+#include "platform/SystemMenu.h"
 #include "platform/Window.h"
 
 #include <cstdint>
@@ -18,6 +20,7 @@
 
 namespace platform {
 
+class HelpViewer;
 class TimerQueue;
 
 class Application {
@@ -103,8 +106,15 @@ public:
     void messageBeep(int type);
     std::string moduleFileName() const;
     LocalDateTime localDateTime() const;
+    // The user's profile (the default place unless a file was chosen: tests, the driver).
+    const Profile& profile() const { return profile_; }
+    void setProfile(Profile profile) { profile_ = std::move(profile); }
 
     // The layer's own bookkeeping
+
+    SystemMenus& systemMenus() { return systemMenus_; }
+    // The one help viewer, kept between calls so that asking again shows the same window.
+    std::unique_ptr<HelpViewer>& helpViewer() { return helpViewer_; }
 
     Window* findWindow(WindowHandle handle) const;
     // Every created top-level window, in the order they were made.
@@ -170,6 +180,9 @@ private:
     Window* capture_ = nullptr;
     Window* focus_ = nullptr;
     std::optional<Cursor> cursor_;
+    Profile profile_;
+    SystemMenus systemMenus_;
+    std::unique_ptr<HelpViewer> helpViewer_;
     Application* previous_ = nullptr;
 };
 
