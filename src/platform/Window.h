@@ -133,7 +133,6 @@ public:
     Bitmap& surface();
     // The menu bar of a top-level window made with a menu, or nullptr.
     MenuTracker* menuTracker() const { return menuTracker_.get(); }
-    void setMenuTracker(std::unique_ptr<MenuTracker> tracker);
     // The strip above the client area the menu bar is drawn into (empty without a menu), and
     // the overlays for open popups: a bitmap shown at a place in content coordinates.
     Bitmap& menuBarStrip();

@@ -137,6 +137,10 @@ void Window::setOuterRect(const Rect& outer) {
             content.top -= menuBarHeight();
             return content;
         }());
+        if (rewrapped && menuTracker_) {
+            // An open menu would hang under a title that has moved.
+            menuTracker_->cancel();
+        }
         if ((resized || rewrapped) && menuTracker_) {
             menuTracker_->paintBar(surface_->strip());
             presentContent({0, 0, client.width(), menuBarHeight()});

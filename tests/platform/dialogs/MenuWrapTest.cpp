@@ -179,6 +179,28 @@ TEST_F(MenuWrapTest, ResizingFlowsTheTitlesAgain) {
     }
 }
 
+TEST_F(MenuWrapTest, AMenuOpenWhileTheBarWrapsCloses) {
+    start(WideWidth);
+    const Bitmap closed = harness.contentPicture(main());
+    mouse(InputType::MouseDown, centre(bar().titleRect(2)));
+    mouse(InputType::MouseUp, centre(bar().titleRect(2)));
+    ASSERT_EQ(bar().openPopupCount(), 1);
+    harness.resizeWindowTo({NarrowWidth, Height});
+    EXPECT_FALSE(bar().isTracking());
+    EXPECT_EQ(bar().openPopupCount(), 0);
+    // Back at the old width nothing of the popup is left over the table.
+    harness.resizeWindowTo({WideWidth, Height});
+    const Bitmap picture = harness.contentPicture(main());
+    ASSERT_EQ(picture.size(), closed.size());
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            differing += picture.pixel(x, y) != closed.pixel(x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(MenuWrapTest, MaximiseAndRestoreKeepTheWrapOfEachWidth) {
     start(NarrowWidth);
     const int narrowBar = main().menuBarHeight();
