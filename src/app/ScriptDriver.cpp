@@ -209,12 +209,16 @@ void ScriptDriver::execute(const Line& line) {
         case Kind::MoveWindow:
             harness.moveWindowTo(command.point);
             break;
+        case Kind::ResizeWindow:
+            harness.resizeWindowTo({command.point.x, command.point.y});
+            break;
         case Kind::Dump:
             dump();
             break;
         case Kind::Snapshot:
         case Kind::SnapshotHint:
         case Kind::SnapshotDialog:
+        case Kind::SnapshotWindow:
             snapshot(line);
             break;
         case Kind::Deal:
@@ -266,7 +270,7 @@ void ScriptDriver::snapshot(const Line& line) {
             scriptError(line.number, "snapshot dialog: no modal window is open");
         }
     }
-    if (window == &mainWindow()) {
+    if (window == &mainWindow() && command.kind != Kind::SnapshotWindow) {
         harness_->writeClientPng(*window, command.text);
         return;
     }

@@ -17,6 +17,9 @@ using Kind = ScriptCommandKind;
 constexpr std::int64_t LongestWaitMs = 2'147'483'647;
 constexpr int FirstStockCard = 5; // the Ace to Four of spades start the foundations
 constexpr int LastCard = 52;
+// A window side the desktop could give, with room for the largest screens; more would only
+// make a picture too large to hold.
+constexpr int MaxWindowSide = 8192;
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -192,14 +195,32 @@ ParsedScriptLine parseAnswer(std::string_view rest) {
     return command(std::move(parsed));
 }
 
+// "resizewindow W H": the desktop sizes the outer window, as a player dragging its frame.
+ParsedScriptLine parseResizeWindow(const std::vector<std::string_view>& args) {
+    if (args.size() != 2) {
+        return error("resizewindow needs a width and a height");
+    }
+    const auto width = parseNumber(args[0], 0, MaxWindowSide);
+    const auto height = parseNumber(args[1], 0, MaxWindowSide);
+    if (!width || !height) {
+        return error("bad size in resizewindow: expected W H as whole numbers from 0 to " +
+                     std::to_string(MaxWindowSide));
+    }
+    ScriptCommand parsed = commandOf(Kind::ResizeWindow);
+    parsed.point = {static_cast<int>(*width), static_cast<int>(*height)};
+    return command(std::move(parsed));
+}
+
 ParsedScriptLine parseSnapshot(const std::vector<std::string_view>& args, std::string_view rest) {
     if (args.empty()) {
         return error("snapshot needs a file name");
     }
     Kind kind = Kind::Snapshot;
     std::string_view file = trimmed(rest);
-    if (args.size() > 1 && (args[0] == "hint" || args[0] == "dialog")) {
-        kind = args[0] == "hint" ? Kind::SnapshotHint : Kind::SnapshotDialog;
+    if (args.size() > 1 && (args[0] == "hint" || args[0] == "dialog" || args[0] == "window")) {
+        kind = args[0] == "hint"     ? Kind::SnapshotHint
+               : args[0] == "dialog" ? Kind::SnapshotDialog
+                                     : Kind::SnapshotWindow;
         file = trimmed(file.substr(args[0].size()));
     }
     ScriptCommand parsed = commandOf(kind);
@@ -279,6 +300,9 @@ ParsedScriptLine parseScriptLine(std::string_view line) {
         parsed.number = *value;
         return command(std::move(parsed));
     }
+    if (name == "resizewindow") {
+        return parseResizeWindow(args);
+    }
     if (name == "snapshot") {
         return parseSnapshot(args, rest);
     }
@@ -295,6 +319,7 @@ bool runsInsideModal(ScriptCommandKind kind) {
     case Kind::Snapshot:
     case Kind::SnapshotHint:
     case Kind::SnapshotDialog:
+    case Kind::SnapshotWindow:
         return true;
     default:
         return false;

@@ -1,8 +1,8 @@
 // One line of a merovantile-script script, parsed: the command and its arguments.
 #pragma once
 
-#include "window/Deal.h"
 #include "platform/Geometry.h"
+#include "window/Deal.h"
 
 #include <array>
 #include <cstdint>
@@ -32,16 +32,18 @@ enum class ScriptCommandKind {
     Minimize,
     Restore,
     MoveWindow,
+    ResizeWindow,
     Dump,
     Snapshot,
     SnapshotHint,
     SnapshotDialog,
+    SnapshotWindow,
     Exit,
 };
 
 struct ScriptCommand {
     ScriptCommandKind kind = ScriptCommandKind::Dump;
-    platform::Point point;   // mouse commands, movewindow
+    platform::Point point;   // mouse commands, movewindow, resizewindow (width, height)
     std::int64_t number = 0; // command and syscommand id, wait milliseconds, wheel notches, deal
     std::string text;        // key name, answer target, typed text, snapshot file
     std::int64_t answerAfterMs = 0; // answer ... after MS

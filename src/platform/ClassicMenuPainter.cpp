@@ -63,23 +63,34 @@ void drawSubmenuArrow(DeviceContext& dc, int right, int centreY, Color color) {
 } // namespace
 
 std::vector<Rect> menuBarItemRects(const Font& font, const std::vector<MenuItem>& items,
-                                   int barHeight) {
+                                   int barWidth, int lineHeight) {
     std::vector<Rect> rects;
     const int pad = titlePadding(font);
     int x = 0;
+    int top = 0;
     for (const MenuItem& item : items) {
         const int width = textWidth(font, item.label(), true) + 2 * pad;
-        rects.push_back(Rect{x, 0, x + width, barHeight - 1});
+        if (x > 0 && x + width > barWidth) {
+            x = 0;
+            top += lineHeight;
+        }
+        rects.push_back(Rect{x, top, x + width, top + lineHeight - 1});
         x += width;
     }
     return rects;
 }
 
+int menuBarHeight(const Font& font, const std::vector<MenuItem>& items, int barWidth,
+                  int lineHeight) {
+    const std::vector<Rect> rects = menuBarItemRects(font, items, barWidth, lineHeight);
+    return rects.empty() ? lineHeight : rects.back().bottom + 1;
+}
+
 void drawMenuBar(DeviceContext& dc, const Rect& bar, const std::vector<MenuItem>& items,
-                 int openIndex) {
+                 int openIndex, int lineHeight) {
     dc.fillRect(Rect{bar.left, bar.top, bar.right, bar.bottom - 1}, solidBrush(MenuFace));
     dc.fillRect(Rect{bar.left, bar.bottom - 1, bar.right, bar.bottom}, solidBrush(WindowFrame));
-    const std::vector<Rect> rects = menuBarItemRects(dc.font(), items, bar.height());
+    const std::vector<Rect> rects = menuBarItemRects(dc.font(), items, bar.width(), lineHeight);
     BkMode oldMode = dc.setBkMode(BkMode::Transparent);
     for (std::size_t i = 0; i < items.size(); ++i) {
         Rect place = rects[i];

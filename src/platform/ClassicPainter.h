@@ -62,12 +62,19 @@ void drawMessageIcon(DeviceContext& dc, int x, int y, MessageIcon icon);
 
 // Menus
 
-// The places of the bar's titles, in bar coordinates (the bar starts at 0, 0).
+// The places of the bar's titles, in bar coordinates (the bar starts at 0, 0). Titles flow
+// left to right and go on to a new line of `lineHeight` where one does not fit in `barWidth`;
+// a title wider than the bar has a line of its own. Each title spans its line but the bottom
+// pixel row.
 std::vector<Rect> menuBarItemRects(const Font& font, const std::vector<MenuItem>& items,
-                                   int barHeight);
-// A white bar with a black line under it; the title `openIndex` (-1 for none) inverted.
+                                   int barWidth, int lineHeight);
+// How tall the bar is with its titles wrapped to `barWidth`: one line at least.
+int menuBarHeight(const Font& font, const std::vector<MenuItem>& items, int barWidth,
+                  int lineHeight);
+// A white bar with a black line under it; the title `openIndex` (-1 for none) inverted. The
+// titles wrap to the bar's width in lines of `lineHeight`.
 void drawMenuBar(DeviceContext& dc, const Rect& bar, const std::vector<MenuItem>& items,
-                 int openIndex);
+                 int openIndex, int lineHeight);
 
 // A popup's items in popup coordinates, and its whole size with frame and shadow.
 std::vector<Rect> popupItemRects(const Font& font, const std::vector<MenuItem>& items);

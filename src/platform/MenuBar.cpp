@@ -15,9 +15,13 @@ namespace platform {
 
 MenuBar::MenuBar(Window& window, Menu menu) : window_(window), menu_(std::move(menu)) {}
 
+int MenuBar::barHeight(int width) const {
+    return classic::menuBarHeight(Font::system(), menu_.items(), width, MenuBarHeight);
+}
+
 Rect MenuBar::titleRect(int index) const {
-    const auto rects =
-        classic::menuBarItemRects(Font::system(), menu_.items(), window_.menuBarHeight());
+    const auto rects = classic::menuBarItemRects(Font::system(), menu_.items(),
+                                                 window_.clientRect().width(), MenuBarHeight);
     if (index < 0 || index >= static_cast<int>(rects.size())) {
         return Rect{};
     }
@@ -43,7 +47,8 @@ void MenuBar::paintBar(Bitmap& strip) {
         return;
     }
     DeviceContext dc(strip);
-    classic::drawMenuBar(dc, strip.bounds(), menu_.items(), mode_ == Mode::Idle ? -1 : title_);
+    classic::drawMenuBar(dc, strip.bounds(), menu_.items(), mode_ == Mode::Idle ? -1 : title_,
+                         MenuBarHeight);
 }
 
 void MenuBar::refresh() {
@@ -107,9 +112,10 @@ void MenuBar::openTitle(int index, bool selectFirst) {
         OpenPopup popup;
         popup.items = &title.children;
         popup.size = classic::popupMenuSize(Font::system(), title.children);
+        // Below the title's own line, which is not the bar's last when the bar wraps.
         const Rect place = titleRect(index);
-        popup.position = clampToContent(Point{place.left, window_.menuBarHeight()}, popup.size,
-                                        contentSize(window_));
+        popup.position =
+            clampToContent(Point{place.left, place.bottom + 1}, popup.size, contentSize(window_));
         popup.selected = selectFirst ? firstSelectable(title.children, 0, 1) : -1;
         popups_.push_back(popup);
     }

@@ -21,6 +21,7 @@ public:
     const Menu& menu() const { return menu_; }
 
     void paintBar(Bitmap& strip) override;
+    int barHeight(int width) const override;
     bool isTracking() const override { return mode_ != Mode::Idle; }
     void mouseEvent(MouseAction action, Point contentPosition) override;
     bool keyEvent(int virtualKey, Modifiers modifiers, bool down) override;

@@ -5,6 +5,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Geometry.h"
+#include "platform/SystemMetrics.h"
 #include "platform/VirtualKeys.h"
 
 #include <functional>
@@ -23,6 +24,10 @@ public:
 
     // Draws the bar into the window's strip (Window::menuBarStrip()), e.g. after a change.
     virtual void paintBar(Bitmap& strip) = 0;
+
+    // How tall the bar is in a window whose client area is `width` wide: a bar whose titles
+    // do not fit wraps onto more lines.
+    virtual int barHeight(int /*width*/) const { return MenuBarHeight; }
 
     // True while a menu is selected or open: the tracker then gets every mouse event and every
     // key of its window before anything else does.

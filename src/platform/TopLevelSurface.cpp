@@ -29,6 +29,15 @@ void TopLevelSurface::resizeClient(Size clientSize) {
     }
 }
 
+bool TopLevelSurface::setMenuBarHeight(int height) {
+    if (menuBarHeight_ == 0 || height <= 0 || height == menuBarHeight_) {
+        return false;
+    }
+    menuBarHeight_ = height;
+    strip_ = Bitmap(client_.width(), height, colors::White);
+    return true;
+}
+
 namespace {
 
 Rect placed(const Bitmap& bitmap, Point at) {

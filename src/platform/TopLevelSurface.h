@@ -17,6 +17,10 @@ public:
     Bitmap& strip() { return strip_; }
     // Keeps what fits of the old picture; new parts are white.
     void resizeClient(Size clientSize);
+    // A menu bar that wraps onto more or fewer lines: the strip becomes `height` tall and
+    // white, to be drawn again. Returns whether the height changed. A window without a menu
+    // bar keeps none.
+    bool setMenuBarHeight(int height);
     // The content areas to show again: where the layer's overlay was and where it is now
     // (either may be empty).
     struct OverlayChange {

@@ -144,8 +144,13 @@ void Window::createNative() {
     outer.bottom = outer.top + height;
 
     const std::string& menuName = windowClass().menuName;
-    int menuHeight = menuName.empty() ? 0 : MenuBarHeight;
-    surface_ = std::make_unique<TopLevelSurface>(Size{}, menuHeight);
+    surface_ = std::make_unique<TopLevelSurface>(Size{}, menuName.empty() ? 0 : MenuBarHeight);
+    // The menu bar is made first: how many lines it wraps onto decides where the client area
+    // starts.
+    if (!menuName.empty() && menuBarFactory()) {
+        menuTracker_ = menuBarFactory()(*this, menuName);
+    }
+    fitMenuBarTo(outer);
     clientOnScreenOrParent_ = clientFromOuter(outer);
     surface_->resizeClient({clientOnScreenOrParent_.width(), clientOnScreenOrParent_.height()});
     restoreRect_ = outer;
@@ -154,7 +159,7 @@ void Window::createNative() {
     info.title = attributes_.title;
     info.outer = outer;
     info.content = clientOnScreenOrParent_;
-    info.content.top -= menuHeight;
+    info.content.top -= menuBarHeight();
     StyleBits style = attributes_.style;
     info.caption = (style & WS_CAPTION) == WS_CAPTION;
     info.resizable = (style & WS_THICKFRAME) != 0;
@@ -166,9 +171,9 @@ void Window::createNative() {
     info.owner = parent_ ? parent_->topLevel().handle() : 0;
     info.source = surface_.get();
     Application::current().backend().createWindow(handle_, info);
-
-    if (!menuName.empty() && menuBarFactory()) {
-        setMenuTracker(menuBarFactory()(*this, menuName));
+    if (menuTracker_) {
+        menuTracker_->paintBar(surface_->strip());
+        presentContent({0, 0, surface_->strip().width(), menuBarHeight()});
     }
 }
 

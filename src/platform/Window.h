@@ -133,7 +133,6 @@ public:
     Bitmap& surface();
     // The menu bar of a top-level window made with a menu, or nullptr.
     MenuTracker* menuTracker() const { return menuTracker_.get(); }
-    void setMenuTracker(std::unique_ptr<MenuTracker> tracker);
     // The strip above the client area the menu bar is drawn into (empty without a menu), and
     // the overlays for open popups: a bitmap shown at a place in content coordinates.
     Bitmap& menuBarStrip();
@@ -219,7 +218,10 @@ private:
     void paintNow();
     Rect outerFromClient(const Rect& client) const;
     Rect clientFromOuter(const Rect& outer) const;
-    void setClientRect(const Rect& client);
+    // Wraps the menu bar (if any) to the client width that `outer` leaves.
+    void fitMenuBarTo(const Rect& outer);
+    // Places the window at `outer`: the menu bar wraps to fit, the client area lies below it.
+    void setOuterRect(const Rect& outer);
     void resizeSurface();
 
     Window* parent_ = nullptr;

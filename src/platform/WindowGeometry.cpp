@@ -113,7 +113,20 @@ void Window::sendMove() {
         {WM_MOVE, 0, makeLParam(clientOnScreenOrParent_.left, clientOnScreenOrParent_.top)});
 }
 
-void Window::setClientRect(const Rect& client) {
+void Window::fitMenuBarTo(const Rect& outer) {
+    if (!surface_ || menuBarHeight() == 0) {
+        return;
+    }
+    const FrameInsets insets = frameInsets(attributes_.style, 0);
+    const int width = std::max(outer.width() - insets.left - insets.right, 0);
+    surface_->setMenuBarHeight(menuTracker_ ? menuTracker_->barHeight(width) : MenuBarHeight);
+}
+
+void Window::setOuterRect(const Rect& outer) {
+    const int barBefore = menuBarHeight();
+    fitMenuBarTo(outer);
+    const bool rewrapped = menuBarHeight() != barBefore;
+    const Rect client = clientFromOuter(outer);
     bool resized = client.width() != clientOnScreenOrParent_.width() ||
                    client.height() != clientOnScreenOrParent_.height();
     clientOnScreenOrParent_ = client;
@@ -124,9 +137,18 @@ void Window::setClientRect(const Rect& client) {
             content.top -= menuBarHeight();
             return content;
         }());
-        if (resized && menuTracker_) {
+        if (rewrapped && menuTracker_) {
+            // An open menu would hang under a title that has moved.
+            menuTracker_->cancel();
+        }
+        if ((resized || rewrapped) && menuTracker_) {
             menuTracker_->paintBar(surface_->strip());
             presentContent({0, 0, client.width(), menuBarHeight()});
+        }
+        if (rewrapped) {
+            // The client picture now starts on another line of the content.
+            const Size content = surface_->contentSize();
+            presentContent({0, 0, content.cx, content.cy});
         }
     }
     if (resized) {
@@ -154,7 +176,7 @@ void Window::moveWindow(int x, int y, int width, int height, bool repaint) {
             invalidate(std::nullopt, true);
         }
     } else {
-        setClientRect(clientFromOuter(outer));
+        setOuterRect(outer);
         if (showState_ != ShowState::Minimized && showState_ != ShowState::Maximized) {
             restoreRect_ = windowRect();
         }
@@ -215,7 +237,7 @@ void Window::showWindow(ShowCommand command) {
             break;
         }
         if (was == ShowState::Maximized) {
-            setClientRect(clientFromOuter(restoreRect_));
+            setOuterRect(restoreRect_);
         }
         visible_ = true;
         showState_ = ShowState::Normal;
@@ -262,7 +284,7 @@ void Window::showWindow(ShowCommand command) {
         Rect outer{-insets.left, -insets.left, screen.cx + insets.right, screen.cy + insets.bottom};
         visible_ = true;
         showState_ = ShowState::Maximized;
-        setClientRect(clientFromOuter(outer));
+        setOuterRect(outer);
         backend.showWindow(handle_, ShowState::Maximized);
         invalidate(std::nullopt, true);
         sendSize(SizeType::Maximized);

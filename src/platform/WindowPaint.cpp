@@ -83,14 +83,6 @@ Bitmap& Window::surface() {
     return top.surface_->client();
 }
 
-void Window::setMenuTracker(std::unique_ptr<MenuTracker> tracker) {
-    menuTracker_ = std::move(tracker);
-    if (menuTracker_ && surface_ && menuBarHeight() > 0) {
-        menuTracker_->paintBar(surface_->strip());
-        presentContent({0, 0, surface_->strip().width(), menuBarHeight()});
-    }
-}
-
 Bitmap& Window::menuBarStrip() {
     Window& top = topLevel();
     if (!top.surface_) {

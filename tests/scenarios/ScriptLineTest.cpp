@@ -39,15 +39,16 @@ TEST_P(ScriptPointCommand, ReadsKindAndPoint) {
     EXPECT_EQ(command.point, GetParam().point);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ScriptPointCommand,
-                         testing::Values(PointCase{"click 10 20", Kind::Click, {10, 20}},
-                                         PointCase{"press 0 0", Kind::Press, {0, 0}},
-                                         PointCase{"release -5 300", Kind::Release, {-5, 300}},
-                                         PointCase{"  move   7\t8  ", Kind::Move, {7, 8}},
-                                         PointCase{"rpress 1 2", Kind::RightPress, {1, 2}},
-                                         PointCase{"rrelease 3 4\r", Kind::RightRelease, {3, 4}},
-                                         PointCase{
-                                             "movewindow -20 15", Kind::MoveWindow, {-20, 15}}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptPointCommand,
+    testing::Values(PointCase{"click 10 20", Kind::Click, {10, 20}},
+                    PointCase{"press 0 0", Kind::Press, {0, 0}},
+                    PointCase{"release -5 300", Kind::Release, {-5, 300}},
+                    PointCase{"  move   7\t8  ", Kind::Move, {7, 8}},
+                    PointCase{"rpress 1 2", Kind::RightPress, {1, 2}},
+                    PointCase{"rrelease 3 4\r", Kind::RightRelease, {3, 4}},
+                    PointCase{"movewindow -20 15", Kind::MoveWindow, {-20, 15}},
+                    PointCase{"resizewindow 200 400", Kind::ResizeWindow, {200, 400}}));
 
 TEST(ScriptLine, NumbersAndIds) {
     EXPECT_EQ(parsedCommand("command 102").number, 102);
@@ -89,6 +90,9 @@ TEST(ScriptLine, SnapshotTellsItsWindowFromItsFile) {
     EXPECT_EQ(hint.kind, Kind::SnapshotHint);
     EXPECT_EQ(hint.text, "/tmp/h.png");
     EXPECT_EQ(parsedCommand("snapshot dialog d.png").kind, Kind::SnapshotDialog);
+    const ScriptCommand window = parsedCommand("snapshot window w.png");
+    EXPECT_EQ(window.kind, Kind::SnapshotWindow);
+    EXPECT_EQ(window.text, "w.png");
     // A table snapshot may be named like a window.
     EXPECT_EQ(parsedCommand("snapshot hint").kind, Kind::Snapshot);
 }
@@ -143,7 +147,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"CommandWithoutId", "command"}, ErrorCase{"CommandIdTooLarge", "command 70000"},
         ErrorCase{"CommandIdWithLetters", "command 1x"}, ErrorCase{"DumpWithArgument", "dump now"},
         ErrorCase{"ExitWithArgument", "exit 0"}, ErrorCase{"AnswerWithoutTarget", "answer"},
-        ErrorCase{"SnapshotWithoutFile", "snapshot"}, ErrorCase{"ShortStock", "stock 5 6 7"},
+        ErrorCase{"SnapshotWithoutFile", "snapshot"},
+        ErrorCase{"ResizeWithoutHeight", "resizewindow 200"},
+        ErrorCase{"NegativeWindowSize", "resizewindow -1 300"},
+        ErrorCase{"WindowTooLargeToHold", "resizewindow 200 40000"},
+        ErrorCase{"ShortStock", "stock 5 6 7"},
         ErrorCase{"StockWithAFoundationCard", stockWith(4, 52)},
         ErrorCase{"StockWithACardTwice", stockWith(5, 51)}, ErrorCase{"KeyWithoutName", "key"},
         ErrorCase{"WheelWithoutNotches", "wheel 1 2"}, ErrorCase{"WheelOfNoNotches", "wheel 1 2 0"},

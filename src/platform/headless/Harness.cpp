@@ -174,6 +174,17 @@ void Harness::moveWindowTo(Point outerTopLeft) {
     injectAndSettle(event);
 }
 
+void Harness::resizeWindowTo(Size outer) {
+    Window& main = requireMain(mainWindow());
+    // The desktop reports the content (menu bar and client area); frame and caption stay.
+    const Rect now = main.windowRect();
+    const Rect client = main.clientRect();
+    InputEvent event = desktopEvent(InputType::Resized, main);
+    event.size = {outer.cx - (now.width() - client.width()),
+                  outer.cy - (now.height() - client.height() - main.menuBarHeight())};
+    injectAndSettle(event);
+}
+
 void Harness::requestClose() {
     injectAndSettle(desktopEvent(InputType::CloseRequest, requireMain(mainWindow())));
 }

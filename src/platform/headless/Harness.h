@@ -72,6 +72,7 @@ public:
     void restore();
     void maximize();
     void moveWindowTo(Point outerTopLeft); // screen position of the outer window
+    void resizeWindowTo(Size outer);       // the desktop sizes the outer window
     void requestClose();                   // the desktop's close button
 
     // Time
