@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +105,21 @@ public:
     std::string moduleFileName() const;
     LocalDateTime localDateTime() const;
 
+    // The hourglass while the program thinks: it shows at once and stays whatever window
+    // the pointer crosses, until the program is done, when the pointer's own cursor returns.
+    void setBusyCursor(bool busy);
+    bool busyCursor() const { return busy_; }
+
+    // Work a window runs off its thread. Where time only moves when told to (the headless
+    // backend), the clock lets that work finish before it moves, so a script sees the same
+    // answer at the same moment on any machine; the waiter blocks until the work is done.
+    void setBackgroundWorkWaiter(std::function<void()> waiter) { workWaiter_ = std::move(waiter); }
+    void waitForBackgroundWork() {
+        if (workWaiter_) {
+            workWaiter_();
+        }
+    }
+
     // The layer's own bookkeeping
 
     Window* findWindow(WindowHandle handle) const;
@@ -170,6 +186,9 @@ private:
     Window* capture_ = nullptr;
     Window* focus_ = nullptr;
     std::optional<Cursor> cursor_;
+    std::optional<Cursor> pointerCursor_; // the cursor of the window under the pointer
+    bool busy_ = false;
+    std::function<void()> workWaiter_;
     Application* previous_ = nullptr;
 };
 

@@ -21,9 +21,11 @@ Harness::Harness(HarnessOptions options) {
         backend_.logEvent("error: no answer for dialog " + name);
     });
     application_ = std::make_unique<Application>(options.applicationName, backend_);
+    backend_.setBeforeTimePasses([this] { application_->waitForBackgroundWork(); });
 }
 
 Harness::~Harness() {
+    backend_.setBeforeTimePasses({});
     application_.reset();
     if (profileChosen_) {
         setProfilePath(std::nullopt);
