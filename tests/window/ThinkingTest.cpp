@@ -1,6 +1,7 @@
 // The window thinks off its own thread: the clock ticks, a drag works and the hourglass shows
 // while it does; a move drops the thinking and its answer; a key only stops Play for Me.
 #include "TableHarness.h"
+#include "window/Timing.h"
 
 #include <atomic>
 #include <chrono>
@@ -59,6 +60,24 @@ TEST_F(Thinking, QuickAnswerComesAtTheFirstLookWithoutAnHourglass) {
     EXPECT_TRUE(answered);
     EXPECT_FALSE(window().thinking());
     EXPECT_FALSE(sawEvent(harness().takeEvents(), "cursor wait"));
+}
+
+TEST_F(Thinking, BestMoveToTurnTheStockFlashesTheStockAlone) {
+    start();
+    harness().command(command::BestMove);
+    harness().wait(ThinkingPollMs);
+    const CardSlot& stock = topSlot(table().stock);
+    const std::string stockInverted = "invert " + std::to_string(stock.x) + " " +
+                                      std::to_string(stock.y) + " " + std::to_string(CardWidth) +
+                                      " " + std::to_string(CardHeight);
+    std::vector<std::string> inverts;
+    for (const std::string& line : harness().takeEvents()) {
+        if (line.rfind("invert ", 0) == 0) {
+            inverts.push_back(line);
+        }
+    }
+    EXPECT_EQ(inverts, std::vector<std::string>{stockInverted}) << eventLog();
+    EXPECT_TRUE(window().reminders.flashing);
 }
 
 TEST_F(Thinking, NewGameDropsTheThinking) {
