@@ -67,12 +67,12 @@ std::optional<mero::StockOrder> chosenStock(const platform::web::BrowserHost& ho
 
 int main() {
     writeHelpFile();
-    platform::setProfilePath(std::string(ProgramFolder) + "/profile.ini");
     platform::web::BrowserHost host;
     int code = 1;
     {
         platform::web::WebBackend backend(host, std::string(ProgramFolder) + "/merovantile");
         platform::Application application("Merovantile", backend);
+        application.setProfile(platform::Profile(std::string(ProgramFolder) + "/profile.ini"));
         platform::installMenuBar();
         if (application.initMainWindow(mero::createTableWindow())) {
             if (auto stock = chosenStock(host)) {

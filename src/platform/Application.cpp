@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 
 #include "platform/EventLog.h"
+#include "platform/HelpViewer.h"
 #include "platform/TimerQueue.h"
 
 #include <stdexcept>
@@ -20,6 +21,7 @@ Application::Application(std::string name, Backend& backend)
 }
 
 Application::~Application() {
+    helpViewer_.reset();
     deleteMainWindow();
     // Windows the program still holds are destroyed while there is an application to serve
     // them; their objects may outlive it safely then.
@@ -91,6 +93,7 @@ WindowHandle Application::registerWindow(Window& window) {
 void Application::unregisterWindow(Window& window) {
     WindowHandle handle = window.handle();
     timers_->killAll(handle);
+    systemMenus_.forget(handle);
     windows_.erase(handle);
     std::erase(creationOrder_, handle);
     if (capture_ == &window) {

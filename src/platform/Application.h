@@ -5,7 +5,9 @@
 
 #include "platform/Backend.h"
 #include "platform/Message.h"
+#include "platform/Profile.h"
 #include "platform/ResourceScript.h"
+#include "platform/SystemMenu.h"
 #include "platform/Window.h"
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 
 namespace platform {
 
+class HelpViewer;
 class TimerQueue;
 
 class Application {
@@ -104,6 +107,9 @@ public:
     void messageBeep(int type);
     std::string moduleFileName() const;
     LocalDateTime localDateTime() const;
+    // The user's profile (the default place unless a file was chosen: tests, the driver).
+    const Profile& profile() const { return profile_; }
+    void setProfile(Profile profile) { profile_ = std::move(profile); }
 
     // The hourglass while the program thinks: it shows at once and stays whatever window
     // the pointer crosses, until the program is done, when the pointer's own cursor returns.
@@ -121,6 +127,10 @@ public:
     }
 
     // The layer's own bookkeeping
+
+    SystemMenus& systemMenus() { return systemMenus_; }
+    // The one help viewer, kept between calls so that asking again shows the same window.
+    std::unique_ptr<HelpViewer>& helpViewer() { return helpViewer_; }
 
     Window* findWindow(WindowHandle handle) const;
     // Every created top-level window, in the order they were made.
@@ -189,6 +199,9 @@ private:
     std::optional<Cursor> pointerCursor_; // the cursor of the window under the pointer
     bool busy_ = false;
     std::function<void()> workWaiter_;
+    Profile profile_;
+    SystemMenus systemMenus_;
+    std::unique_ptr<HelpViewer> helpViewer_;
     Application* previous_ = nullptr;
 };
 

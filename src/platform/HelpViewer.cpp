@@ -22,11 +22,6 @@ namespace {
 constexpr int Margin = 8;
 constexpr Color LinkColor = colors::DarkGreen; // the era's help hot spots: green, underlined
 
-std::unique_ptr<HelpViewer>& viewerSlot() {
-    static std::unique_ptr<HelpViewer> viewer;
-    return viewer;
-}
-
 // The system font is already bold, so headings stand out by colour instead.
 constexpr Color HeadingColor = colors::DarkBlue;
 
@@ -83,12 +78,13 @@ WindowAttributes viewerAttributes() {
 } // namespace
 
 HelpViewer* openHelpViewer() {
-    HelpViewer* viewer = viewerSlot().get();
+    Application* application = Application::currentOrNull();
+    HelpViewer* viewer = application ? application->helpViewer().get() : nullptr;
     return viewer && viewer->isCreated() ? viewer : nullptr;
 }
 
 void winHelp(Window& owner, const std::string& path, HelpCommand command) {
-    auto& slot = viewerSlot();
+    auto& slot = Application::current().helpViewer();
     if (command == HelpCommand::Quit) {
         logEvent("help quit");
         slot.reset();

@@ -1,6 +1,7 @@
 // The user's profile, read from an INI file at each call (it is read a few times a run).
 #include "platform/Profile.h"
 
+#include "platform/Application.h"
 #include "platform/TextCase.h"
 #include "platform/TextEncoding.h"
 #include "platform/TextFile.h"
@@ -13,11 +14,6 @@ namespace platform {
 
 namespace {
 
-std::optional<std::string>& chosenPath() {
-    static std::optional<std::string> path;
-    return path;
-}
-
 std::string trim(std::string_view text) {
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
     while (!text.empty() && isBlank(text.front())) {
@@ -27,15 +23,6 @@ std::string trim(std::string_view text) {
         text.remove_suffix(1);
     }
     return std::string(text);
-}
-
-// The entry's value, or nothing when the file, section or key is absent.
-std::optional<std::string> findEntry(std::string_view section, std::string_view key) {
-    const std::optional<std::string> file = readTextFile(profilePath());
-    if (!file) {
-        return std::nullopt;
-    }
-    return profileEntry(*file, section, key);
 }
 
 } // namespace
@@ -71,10 +58,7 @@ std::optional<std::string> profileEntry(std::string_view fileText, std::string_v
     return std::nullopt;
 }
 
-std::string profilePath() {
-    if (chosenPath()) {
-        return *chosenPath();
-    }
+std::string defaultProfilePath() {
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config) {
         return std::string(config) + "/merovantile/profile.ini";
     }
@@ -82,11 +66,17 @@ std::string profilePath() {
     return std::string(home ? home : ".") + "/.config/merovantile/profile.ini";
 }
 
-void setProfilePath(std::optional<std::string> path) {
-    chosenPath() = std::move(path);
+// The entry's value, or nothing when the file, section or key is absent.
+std::optional<std::string> Profile::findEntry(std::string_view section,
+                                              std::string_view key) const {
+    const std::optional<std::string> file = readTextFile(path_);
+    if (!file) {
+        return std::nullopt;
+    }
+    return profileEntry(*file, section, key);
 }
 
-int getProfileInt(std::string_view section, std::string_view key, int defaultValue) {
+int Profile::getInt(std::string_view section, std::string_view key, int defaultValue) const {
     const std::optional<std::string> value = findEntry(section, key);
     return value ? profileNumber(*value) : defaultValue;
 }
@@ -106,11 +96,20 @@ int profileNumber(std::string_view value) {
     return static_cast<int>(std::clamp<long long>(number, INT32_MIN, INT32_MAX));
 }
 
-std::string getProfileString(std::string_view section, std::string_view key,
-                             std::string_view defaultValue, int maxLength) {
+std::string Profile::getString(std::string_view section, std::string_view key,
+                               std::string_view defaultValue, int maxLength) const {
     const std::optional<std::string> value = findEntry(section, key);
     const std::string text = value ? textFromStoredBytes(*value) : std::string(defaultValue);
     return std::string(firstCharacters(text, static_cast<std::size_t>(std::max(maxLength, 0))));
+}
+
+int getProfileInt(std::string_view section, std::string_view key, int defaultValue) {
+    return Application::current().profile().getInt(section, key, defaultValue);
+}
+
+std::string getProfileString(std::string_view section, std::string_view key,
+                             std::string_view defaultValue, int maxLength) {
+    return Application::current().profile().getString(section, key, defaultValue, maxLength);
 }
 
 } // namespace platform

@@ -1,44 +1,36 @@
 // Each window's copy of the system menu, kept by window handle.
 #include "platform/SystemMenu.h"
 
-#include "platform/Window.h"
-
-#include <map>
+#include "platform/Application.h"
 
 namespace platform {
 
-namespace {
+SystemMenus::SystemMenus() : default_(defaultSystemMenu()) {}
 
-std::map<WindowHandle, Menu>& systemMenus() {
-    static std::map<WindowHandle, Menu> menus;
-    return menus;
-}
-
-const Menu& defaultMenu() {
-    static const Menu menu = defaultSystemMenu();
-    return menu;
-}
-
-} // namespace
-
-Menu* systemMenu(Window& window, bool revert) {
-    auto& menus = systemMenus();
+Menu* SystemMenus::forWindow(WindowHandle window, bool revert) {
     if (revert) {
-        menus.erase(window.handle());
+        menus_.erase(window);
         return nullptr;
     }
-    auto [place, inserted] = menus.try_emplace(window.handle(), defaultSystemMenu());
+    auto [place, inserted] = menus_.try_emplace(window, default_);
     return &place->second;
 }
 
-const Menu& shownSystemMenu(Window& window) {
-    auto& menus = systemMenus();
-    auto found = menus.find(window.handle());
-    return found == menus.end() ? defaultMenu() : found->second;
+const Menu& SystemMenus::shown(WindowHandle window) const {
+    auto found = menus_.find(window);
+    return found == menus_.end() ? default_ : found->second;
 }
 
-void forgetSystemMenu(Window& window) {
-    systemMenus().erase(window.handle());
+void SystemMenus::forget(WindowHandle window) {
+    menus_.erase(window);
+}
+
+Menu* systemMenu(Window& window, bool revert) {
+    return Application::current().systemMenus().forWindow(window.handle(), revert);
+}
+
+const Menu& shownSystemMenu(Window& window) {
+    return Application::current().systemMenus().shown(window.handle());
 }
 
 } // namespace platform

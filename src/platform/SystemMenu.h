@@ -3,17 +3,30 @@
 #pragma once
 
 #include "platform/Menu.h"
+#include "platform/Window.h"
+
+#include <map>
 
 namespace platform {
 
-class Window;
+// Every window's copy of the system menu, kept by window handle (the application keeps one).
+class SystemMenus {
+public:
+    SystemMenus();
+    // As systemMenu and shownSystemMenu below, by window handle.
+    Menu* forWindow(WindowHandle window, bool revert);
+    const Menu& shown(WindowHandle window) const;
+    void forget(WindowHandle window);
+
+private:
+    Menu default_;
+    std::map<WindowHandle, Menu> menus_;
+};
 
 // GetSystemMenu: with revert false, the window's own copy to change (made from the default
 // the first time); with revert true, the copy goes back to the default and nullptr comes back.
 Menu* systemMenu(Window& window, bool revert);
 // The menu the window shows for Alt+Space (the default when the program never asked).
 const Menu& shownSystemMenu(Window& window);
-// Forgets the window's copy (when it is destroyed).
-void forgetSystemMenu(Window& window);
 
 } // namespace platform

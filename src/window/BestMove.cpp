@@ -8,7 +8,7 @@ namespace mero {
 
 void TableWindow::bestMoveCommand() {
     stopFlashing();
-    if (game_.gameOver || drag.dragging || drag.flyingBack) {
+    if (game_.gameOver || drag_.dragging || drag_.flyingBack) {
         return;
     }
     const solver::Position position = solver::positionOfGame(game_);
@@ -21,11 +21,11 @@ void TableWindow::bestMoveCommand() {
         }
         const Move move = solver::toGameMove(decision->move);
         return [this, move] {
-            if (drag.dragging || drag.flyingBack) {
+            if (drag_.dragging || drag_.flyingBack) {
                 return;
             }
             stopFlashing();
-            reminders.pairCount = 0;
+            reminders_.pairCount = 0;
             addReminder(move.from, move.from == PileId::Stock ? PileId::Stock : move.to);
             flashStep();
         };

@@ -64,17 +64,17 @@ void TableWindow::drawGameOver() {
 
 void TableWindow::changeBack() {
     if (!settings().changingDeck) {
-        backIndex = 1;
-    } else if (backIndex >= BackCount) {
-        backIndex = 1;
+        backIndex_ = 1;
+    } else if (backIndex_ >= BackCount) {
+        backIndex_ = 1;
     } else {
-        ++backIndex;
+        ++backIndex_;
     }
-    backName = std::string("BACK1") + static_cast<char>('A' + backIndex - 1);
-    nextBackChange =
-        elapsed + FirstBackChangeSeconds + random_.randomBelow(BackChangeSpreadSeconds);
+    backName_ = std::string("BACK1") + static_cast<char>('A' + backIndex_ - 1);
+    nextBackChange_ =
+        elapsed_ + FirstBackChangeSeconds + random_.randomBelow(BackChangeSpreadSeconds);
     if (table_.stock.count >= 1) {
-        drawNamedImage(backName, table_.stock.x, table_.stock.y);
+        drawNamedImage(backName_, table_.stock.x, table_.stock.y);
     }
 }
 

@@ -16,14 +16,14 @@ void TableWindow::refuseMove(const std::string& text) {
 }
 
 void TableWindow::onLeftButtonDown(platform::Point p) {
-    if (game_.gameOver || drag.dragging || drag.flyingBack) {
+    if (game_.gameOver || drag_.dragging || drag_.flyingBack) {
         return;
     }
     stopFlashing();
-    if (!clockRunning) {
+    if (!clockRunning_) {
         startClock();
     }
-    clockWanted = true;
+    clockWanted_ = true;
 
     const platform::Rect probe = pointProbe(p);
     if (hitStock(probe)) {
@@ -52,8 +52,8 @@ void TableWindow::stockClick() {
         platform::messageBeep(0);
         return;
     }
-    if (settings().autoReminders && !reminderGiven) {
-        reminderGiven = true;
+    if (settings().autoReminders && !reminderGiven_) {
+        reminderGiven_ = true;
         if (suggestMoves()) {
             return;
         }
@@ -72,7 +72,7 @@ void TableWindow::turnStockCard() {
     }
     recordMove();
     updateCardsStatus();
-    reminderGiven = false;
+    reminderGiven_ = false;
 }
 
 void TableWindow::upturnedClick(platform::Point press) {
@@ -135,7 +135,7 @@ void TableWindow::moveUpturnedToWaste(int w) {
     --upturned.count;
     drawSlot(upturned.slots[0]);
     recordMove();
-    reminderGiven = false;
+    reminderGiven_ = false;
 }
 
 void TableWindow::foundationClick(int f) {
@@ -165,7 +165,7 @@ void TableWindow::foundationClick(int f) {
     --source.count;
     drawSlot(topSlot(source));
     recordMove();
-    reminderGiven = false;
+    reminderGiven_ = false;
 }
 
 } // namespace mero

@@ -28,13 +28,13 @@ void TableWindow::dealGame() {
     dealPiles(table_, layout_, piles);
     resetHintMarkers();
     clearUndo();
-    elapsed = 0;
+    elapsed_ = 0;
     // No blank after the colon here: the first tick writes the usual form.
-    if (timeStatus != nullptr) {
-        timeStatus->setText("Time:0");
+    if (timeStatus_ != nullptr) {
+        timeStatus_->setText("Time:0");
     }
-    nextBackChange = FirstBackChangeSeconds;
-    reminderGiven = false;
+    nextBackChange_ = FirstBackChangeSeconds;
+    reminderGiven_ = false;
     if (lineToReplay_) {
         std::vector<Move> line = std::move(*lineToReplay_);
         lineToReplay_.reset();
@@ -72,11 +72,11 @@ void TableWindow::setGame(const GameState& state) {
 void TableWindow::newGame() {
     cancelThinking();
     stopPlayingForPlayer();
-    if (clockRunning) {
+    if (clockRunning_) {
         stopClock();
     }
     stopFlashing();
-    clockWanted = false;
+    clockWanted_ = false;
     table_.dealPending = true;
     invalidate(std::nullopt, true);
 }

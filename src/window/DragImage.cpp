@@ -29,8 +29,8 @@ platform::Bitmap composeSaveUnder(const TableWindow& window, platform::DeviceCon
     platform::Bitmap under(CardWidth, CardHeight);
     platform::DeviceContext context(under);
     {
-        const platform::SelectedBrush brush(context, platform::solidBrush(window.background));
-        const platform::SelectedPen pen(context, platform::solidPen(window.background, 2));
+        const platform::SelectedBrush brush(context, platform::solidBrush(window.background()));
+        const platform::SelectedPen pen(context, platform::solidPen(window.background(), 2));
         context.setDrawMode(platform::DrawMode::CopyPen);
         context.rectangle(0, 0, CardWidth, CardHeight);
     }
@@ -53,33 +53,33 @@ platform::Bitmap composeSaveUnder(const TableWindow& window, platform::DeviceCon
 } // namespace
 
 void TableWindow::beginDrag(platform::Point press) {
-    drag.dragging = true;
+    drag_.dragging = true;
     setCapture();
     if (settings().handCursor) {
         setCursor(platform::Cursor::load(HandCursorName));
     }
     const Pile& pile = table_.pile(*game_.selection);
     const CardSlot& slot = topSlot(pile);
-    drag.imageX = slot.x;
-    drag.imageY = slot.y;
-    drag.grabX = static_cast<std::int16_t>(press.x - slot.x);
-    drag.grabY = static_cast<std::int16_t>(press.y - slot.y);
-    drag.startX = slot.x;
-    drag.startY = slot.y;
+    drag_.imageX = slot.x;
+    drag_.imageY = slot.y;
+    drag_.grabX = static_cast<std::int16_t>(press.x - slot.x);
+    drag_.grabY = static_cast<std::int16_t>(press.y - slot.y);
+    drag_.startX = slot.x;
+    drag_.startY = slot.y;
 
     platform::WindowDC screen = getDC();
-    drag.cardImage = platform::Bitmap(CardWidth, CardHeight);
-    platform::DeviceContext(drag.cardImage)
+    drag_.cardImage = platform::Bitmap(CardWidth, CardHeight);
+    platform::DeviceContext(drag_.cardImage)
         .bitBlt(0, 0, CardWidth, CardHeight, screen, slot.x, slot.y, platform::RasterOp::SrcCopy);
-    drag.saveUnder = composeSaveUnder(*this, screen, pile);
-    setDrawingCover(&drag);
+    drag_.saveUnder = composeSaveUnder(*this, screen, pile);
+    setDrawingCover(&drag_);
 }
 
 void TableWindow::moveDragImage(int x, int y) {
-    const platform::Rect oldPlace = imageRect(drag.imageX, drag.imageY);
+    const platform::Rect oldPlace = imageRect(drag_.imageX, drag_.imageY);
     platform::Rect overlap;
     const bool overlaps = platform::intersectRect(overlap, oldPlace, imageRect(x, y));
-    const bool moved = x != drag.imageX || y != drag.imageY;
+    const bool moved = x != drag_.imageX || y != drag_.imageY;
 
     const platform::CoverSuspended ownDrawing(*this);
     platform::WindowDC screen = getDC();
@@ -91,25 +91,25 @@ void TableWindow::moveDragImage(int x, int y) {
             // Where the new place overlaps the old, the screen shows the card: the old
             // save-under knows the table there.
             memory.bitBlt(overlap.left - x, overlap.top - y, overlap.width(), overlap.height(),
-                          drag.saveUnder, overlap.left - drag.imageX, overlap.top - drag.imageY,
+                          drag_.saveUnder, overlap.left - drag_.imageX, overlap.top - drag_.imageY,
                           platform::RasterOp::SrcCopy);
         }
     }
-    screen.bitBlt(x, y, CardWidth, CardHeight, drag.cardImage, 0, 0, platform::RasterOp::SrcCopy);
+    screen.bitBlt(x, y, CardWidth, CardHeight, drag_.cardImage, 0, 0, platform::RasterOp::SrcCopy);
     if (overlaps) {
         // Putting the old save-under back must not wipe the card just drawn: its overlapping
         // piece takes the card's new picture first, so that piece is redrawn with itself.
-        platform::DeviceContext(drag.saveUnder)
-            .bitBlt(overlap.left - drag.imageX, overlap.top - drag.imageY, overlap.width(),
+        platform::DeviceContext(drag_.saveUnder)
+            .bitBlt(overlap.left - drag_.imageX, overlap.top - drag_.imageY, overlap.width(),
                     overlap.height(), screen, overlap.left, overlap.top,
                     platform::RasterOp::SrcCopy);
     }
-    screen.bitBlt(drag.imageX, drag.imageY, CardWidth, CardHeight, drag.saveUnder, 0, 0,
+    screen.bitBlt(drag_.imageX, drag_.imageY, CardWidth, CardHeight, drag_.saveUnder, 0, 0,
                   platform::RasterOp::SrcCopy);
 
-    drag.saveUnder = std::move(newSaveUnder);
-    drag.imageX = static_cast<std::int16_t>(x);
-    drag.imageY = static_cast<std::int16_t>(y);
+    drag_.saveUnder = std::move(newSaveUnder);
+    drag_.imageX = static_cast<std::int16_t>(x);
+    drag_.imageY = static_cast<std::int16_t>(y);
     if (moved) {
         platform::logEvent("dragimage " + std::to_string(x) + " " + std::to_string(y));
     }

@@ -19,14 +19,14 @@ constexpr std::uint16_t FreshSampleCounter = FlyBackSampleLength + 1;
 } // namespace
 
 void TableWindow::onDragMouseMove(platform::Point p) {
-    if (!drag.dragging || drag.flyingBack || reminders.flashing) {
+    if (!drag_.dragging || drag_.flyingBack || reminders_.flashing) {
         return;
     }
-    moveDragImage(p.x - drag.grabX, p.y - drag.grabY);
+    moveDragImage(p.x - drag_.grabX, p.y - drag_.grabY);
 }
 
 void TableWindow::onDragButtonUp() {
-    if (!drag.dragging || drag.flyingBack || reminders.flashing) {
+    if (!drag_.dragging || drag_.flyingBack || reminders_.flashing) {
         return;
     }
     // The arrow whatever the Hand Cursor option: the hand belongs to the drag alone.
@@ -37,17 +37,17 @@ void TableWindow::onDragButtonUp() {
         checkEndOfGame();
         return;
     }
-    drag.sampleCounter = FreshSampleCounter;
-    drag.sampleIndex = 0;
-    platform::lineDda(drag.startX, drag.startY, drag.imageX, drag.imageY,
+    drag_.sampleCounter = FreshSampleCounter;
+    drag_.sampleIndex = 0;
+    platform::lineDda(drag_.startX, drag_.startY, drag_.imageX, drag_.imageY,
                       [this](int x, int y) { samplePoint(x, y); });
-    drag.flyingBack = true;
+    drag_.flyingBack = true;
     platform::Application::current().postMessage(*this, FlyBackStepMessage);
 }
 
 bool TableWindow::tryDrop() {
-    const platform::Rect probe{drag.imageX, drag.imageY, drag.imageX + CardWidth,
-                               drag.imageY + CardHeight};
+    const platform::Rect probe{drag_.imageX, drag_.imageY, drag_.imageX + CardWidth,
+                               drag_.imageY + CardHeight};
     if (!game_.selection) {
         return false;
     }
@@ -70,7 +70,7 @@ bool TableWindow::tryDrop() {
     moveDragImage(topSlot(target).x, topSlot(target).y);
     --source.count;
     recordMove();
-    reminderGiven = false;
+    reminderGiven_ = false;
     return true;
 }
 

@@ -33,10 +33,10 @@ void TableWindow::checkEndOfGame() {
     if (isWon()) {
         stopClock();
         stopFlashing();
-        clockWanted = false;
+        clockWanted_ = false;
         startWinAnimation();
-        if (isRecordTime(currentLevelStats(records_), elapsed)) {
-            askRecordHolder(elapsed);
+        if (isRecordTime(currentLevelStats(records_), elapsed_)) {
+            askRecordHolder(elapsed_);
         } else {
             platform::messageBeep(0);
             platform::messageBox(this, "You won!", "Congratulations!",
@@ -47,7 +47,7 @@ void TableWindow::checkEndOfGame() {
     } else if (isLost()) {
         stopClock();
         stopFlashing();
-        clockWanted = false;
+        clockWanted_ = false;
         const std::string text = "You lost, " + std::to_string(cardsLeft()) + " cards left";
         platform::messageBeep(0);
         platform::messageBox(this, text, "Sorry", platform::MB_ICONSTOP | platform::MB_OK);

@@ -42,22 +42,22 @@ void TableWindow::onTimer(int id) {
 }
 
 void TableWindow::startClock() {
-    if (clockRunning) {
+    if (clockRunning_) {
         return;
     }
     if (!app().setTimer(*this, ClockTimerId, ClockPeriodMs)) {
         reportNoTimer();
         return;
     }
-    clockRunning = true;
+    clockRunning_ = true;
 }
 
 void TableWindow::stopClock() {
-    if (!clockRunning) {
+    if (!clockRunning_) {
         return;
     }
     app().killTimer(*this, ClockTimerId);
-    clockRunning = false;
+    clockRunning_ = false;
 }
 
 void TableWindow::reportNoTimer() {
@@ -67,20 +67,20 @@ void TableWindow::reportNoTimer() {
 }
 
 void TableWindow::clockTick() {
-    elapsed = elapsed == std::numeric_limits<std::int32_t>::max() ? 1 : elapsed + 1;
+    elapsed_ = elapsed_ == std::numeric_limits<std::int32_t>::max() ? 1 : elapsed_ + 1;
     const std::string digits =
-        elapsed > 999 ? formatNumber(elapsed, ClockPicture) : std::to_string(elapsed);
-    if (timeStatus != nullptr) {
-        timeStatus->setText("Time: " + digits);
+        elapsed_ > 999 ? formatNumber(elapsed_, ClockPicture) : std::to_string(elapsed_);
+    if (timeStatus_ != nullptr) {
+        timeStatus_->setText("Time: " + digits);
     }
-    if (elapsed >= nextBackChange) {
+    if (elapsed_ >= nextBackChange_) {
         changeBack();
     }
 }
 
 void TableWindow::startWinAnimation() {
-    winTick = 1;
-    winFrame = 1;
+    winTick_ = 1;
+    winFrame_ = 1;
     // A missing timer only costs the animation: the win is announced all the same.
     app().setTimer(*this, WinAnimationTimerId, WinAnimationPeriodMs);
 }
@@ -93,7 +93,7 @@ void TableWindow::winAnimationStep() {
             break;
         }
     }
-    switch (winFrame) {
+    switch (winFrame_) {
     case 2:
     case 4:
         drawNamedImage("13a", king->x, king->y);
@@ -105,10 +105,10 @@ void TableWindow::winAnimationStep() {
         drawCardImage(KingOfSpades, king->x, king->y);
         break;
     }
-    if (++winFrame > WinAnimationCycle) {
-        winFrame = 1;
+    if (++winFrame_ > WinAnimationCycle) {
+        winFrame_ = 1;
     }
-    if (++winTick > WinAnimationFrames) {
+    if (++winTick_ > WinAnimationFrames) {
         app().killTimer(*this, WinAnimationTimerId);
     }
 }

@@ -13,23 +13,16 @@
 
 namespace mero {
 
-namespace {
-
-// A hint window whose platform window went away by a route of the platform's own (a keyboard
-// close while it had the focus, the desktop's close) is kept until the table window next
-// touches it, and disposed of then: it could not be deleted from inside its own destruction.
-void forgetClosedHintWindow(TableWindow& window) {
-    if (window.hintWindow && !window.hintWindow->isCreated()) {
-        window.hintWindow.reset();
-    }
-}
-
-} // namespace
-
 void HintWindowCloser::operator()(HintWindow* window) const {
     // Destroying the platform window first lets its last messages reach the whole object.
     std::unique_ptr<HintWindow> disposed(window);
     disposed->destroy();
+}
+
+void TableWindow::forgetClosedHintWindow() {
+    if (hintWindow_ && !hintWindow_->isCreated()) {
+        hintWindow_.reset();
+    }
 }
 
 void TableWindow::computeHintGeometry() {
@@ -43,8 +36,8 @@ void TableWindow::computeHintGeometry() {
 }
 
 void TableWindow::openHintWindow(bool refresh) {
-    forgetClosedHintWindow(*this);
-    if (hintWindow) {
+    forgetClosedHintWindow();
+    if (hintWindow_) {
         return;
     }
     computeHintGeometry();
@@ -56,14 +49,14 @@ void TableWindow::openHintWindow(bool refresh) {
     if (!created->create()) {
         return;
     }
-    hintWindow = std::move(created);
+    hintWindow_ = std::move(created);
     platform::logEvent("hintwindow open " + std::to_string(place.x) + " " +
                        std::to_string(place.y) + " " + std::to_string(layout().hintWidth) + " " +
                        std::to_string(layout().hintHeight));
-    HintWindow* opened = hintWindow.get();
+    HintWindow* opened = hintWindow_.get();
     opened->setOnDestroyed([this, opened] {
         // Closed by us, the pointer was let go first; closed by the platform, Show is undone.
-        if (hintWindow.get() != opened) {
+        if (hintWindow_.get() != opened) {
             return;
         }
         settings().hintWindowShown = false;
@@ -78,35 +71,35 @@ void TableWindow::openHintWindow(bool refresh) {
 
 void TableWindow::closeHintWindow() {
     // Let go of the pointer before closing, so the window's destruction knows it was ours.
-    std::unique_ptr<HintWindow, HintWindowCloser> closing = std::move(hintWindow);
+    std::unique_ptr<HintWindow, HintWindowCloser> closing = std::move(hintWindow_);
 }
 
 void TableWindow::placeHintWindow() {
-    forgetClosedHintWindow(*this);
-    if (!hintWindow) {
+    forgetClosedHintWindow();
+    if (!hintWindow_) {
         return;
     }
     const platform::Point place = clientToScreen({settings().hintWindowX, settings().hintWindowY});
-    hintWindow->moveWindow(place.x, place.y, layout().hintWidth, layout().hintHeight, true);
+    hintWindow_->moveWindow(place.x, place.y, layout().hintWidth, layout().hintHeight, true);
 }
 
 void TableWindow::refreshHintMarkers() {
-    forgetClosedHintWindow(*this);
-    if (!hintWindow) {
+    forgetClosedHintWindow();
+    if (!hintWindow_) {
         return;
     }
     for (int f = 1; f <= FoundationCount; ++f) {
-        hintWindow->setMarker(f, table_.foundation(f).count + 1);
+        hintWindow_->setMarker(f, table_.foundation(f).count + 1);
     }
 }
 
 void TableWindow::resetHintMarkers() {
-    forgetClosedHintWindow(*this);
-    if (!hintWindow) {
+    forgetClosedHintWindow();
+    if (!hintWindow_) {
         return;
     }
     for (int f = 1; f <= FoundationCount; ++f) {
-        hintWindow->setMarker(f, 2);
+        hintWindow_->setMarker(f, 2);
     }
 }
 
@@ -125,8 +118,8 @@ void TableWindow::showHintWindowCommand() {
 }
 
 void TableWindow::restoreHintWindowCommand() {
-    forgetClosedHintWindow(*this);
-    if (!hintWindow) {
+    forgetClosedHintWindow();
+    if (!hintWindow_) {
         return;
     }
     settings().hintWindowX = 0;
@@ -136,10 +129,10 @@ void TableWindow::restoreHintWindowCommand() {
 }
 
 std::optional<std::string> TableWindow::hintDumpLine() const {
-    if (!hintWindow || !hintWindow->isCreated()) {
+    if (!hintWindow_ || !hintWindow_->isCreated()) {
         return std::nullopt;
     }
-    return hintWindow->dumpLine();
+    return hintWindow_->dumpLine();
 }
 
 } // namespace mero

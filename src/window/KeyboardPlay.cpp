@@ -49,7 +49,7 @@ void TableWindow::onKeyDown(int virtualKey, platform::Modifiers modifiers) {
         pressFocusedPile();
         break;
     case platform::VK_ESCAPE:
-        if (game_.selection && !drag.dragging && !drag.flyingBack) {
+        if (game_.selection && !drag_.dragging && !drag_.flyingBack) {
             clearSelection(true);
         }
         break;

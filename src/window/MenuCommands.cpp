@@ -69,7 +69,7 @@ void TableWindow::onCommand(int id, int notification, platform::Window*) {
         toggleStartMaximized();
         break;
     case command::DragCards:
-        if (!drag.dragging && !drag.flyingBack && !reminders.flashing) {
+        if (!drag_.dragging && !drag_.flyingBack && !reminders_.flashing) {
             toggleDragCards();
         }
         break;
@@ -84,7 +84,7 @@ void TableWindow::onCommand(int id, int notification, platform::Window*) {
         suggestMoves();
         break;
     case command::AutoReminders:
-        if (!drag.dragging && !drag.flyingBack) {
+        if (!drag_.dragging && !drag_.flyingBack) {
             toggleAutoReminders();
         }
         break;
@@ -129,7 +129,7 @@ void TableWindow::onCommand(int id, int notification, platform::Window*) {
 // under it (a new deal, a new colour, a dialog closing over it) would leave a stale copy, so
 // those commands wait until the card has landed or flown home.
 bool TableWindow::refusedDuringDrag() {
-    if (!drag.dragging && !drag.flyingBack) {
+    if (!drag_.dragging && !drag_.flyingBack) {
         return false;
     }
     platform::messageBeep(0);
@@ -143,9 +143,9 @@ void TableWindow::toggleOption(bool& flag, int commandId) {
 
 void TableWindow::toggleGreenBackground() {
     toggleOption(settings().greenBackground, command::GreenBackground);
-    background = settings().greenBackground ? GreenTableColor
-                                            : platform::sysColor(platform::SysColor::Window);
-    platform::setClassBackground(TableWindowClassName, platform::solidBrush(background));
+    background_ = settings().greenBackground ? GreenTableColor
+                                             : platform::sysColor(platform::SysColor::Window);
+    platform::setClassBackground(TableWindowClassName, platform::solidBrush(background_));
     invalidate(std::nullopt, true);
 }
 
@@ -194,7 +194,7 @@ void TableWindow::onClose() {
 }
 
 void TableWindow::showRecordsDialog() {
-    const bool clockWasRunning = clockRunning;
+    const bool clockWasRunning = clockRunning_;
     if (clockWasRunning) {
         stopClock();
     }
@@ -210,7 +210,7 @@ void TableWindow::askRecordHolder(std::int32_t seconds) {
 }
 
 void TableWindow::aboutCommand() {
-    const bool clockWasRunning = clockRunning;
+    const bool clockWasRunning = clockRunning_;
     if (clockWasRunning) {
         stopClock();
     }

@@ -32,13 +32,13 @@ void TableWindow::paintTable(const platform::Rect& update) {
     bool highlightNeeded = false;
     // A dragged card is in the player's hand, not on its pile, until it is dropped.
     const auto shownCount = [this](const Pile& pile, PileId id) {
-        return drag.dragging && game_.selection == id ? pile.count - 1 : pile.count;
+        return drag_.dragging && game_.selection == id ? pile.count - 1 : pile.count;
     };
 
     const Pile& stock = table_.stock;
     if (meets({stock.x, stock.y, stock.x + CardWidth, stock.y + CardHeight}, update)) {
         if (stock.count >= 1) {
-            drawNamedImage(backName, topSlot(stock).x, topSlot(stock).y);
+            drawNamedImage(backName_, topSlot(stock).x, topSlot(stock).y);
         } else {
             drawSlot(stock.slots[0]);
         }
@@ -77,8 +77,8 @@ void TableWindow::paintTable(const platform::Rect& update) {
     }
     // A suggested pair that is shown right now is inverted again where it was redrawn, so
     // that the tick restoring it leaves the cards as they are, not inverted.
-    const ReminderPair& shownPair = reminders.pairs[1];
-    if (reminders.flashing && reminders.pairCount > 0 && shownPair.shown) {
+    const ReminderPair& shownPair = reminders_.pairs[1];
+    if (reminders_.flashing && reminders_.pairCount > 0 && shownPair.shown) {
         // A pair of one pile with itself (Best Move turning the stock) is one inverted card.
         const bool onePile = shownPair.source == shownPair.foundation;
         for (const PileId id : {shownPair.source, shownPair.foundation}) {
@@ -91,8 +91,8 @@ void TableWindow::paintTable(const platform::Rect& update) {
         }
     }
     updateCardsStatus();
-    if (noticeStatus != nullptr) {
-        noticeStatus->setText(NoticeText);
+    if (noticeStatus_ != nullptr) {
+        noticeStatus_->setText(NoticeText);
     }
     if (table_.gameOver) {
         drawGameOver();
@@ -100,8 +100,8 @@ void TableWindow::paintTable(const platform::Rect& update) {
 }
 
 void TableWindow::updateCardsStatus() {
-    if (cardsStatus != nullptr) {
-        cardsStatus->setText("Cards: " + std::to_string(table_.stock.count));
+    if (cardsStatus_ != nullptr) {
+        cardsStatus_->setText("Cards: " + std::to_string(table_.stock.count));
     }
 }
 

@@ -17,7 +17,7 @@ platform::Rect pointProbe(int x, int y) {
 }
 
 bool hintWindowOpen(const TableWindow& window) {
-    return window.hintWindow && window.hintWindow->isCreated();
+    return window.hintWindow() != nullptr && window.hintWindow()->isCreated();
 }
 
 // The foundation under the point whose sequence the right button can explain, or 0: none is
@@ -36,7 +36,7 @@ int foundationToExplain(TableWindow& window, int x, int y) {
 void TableWindow::onRightButtonDown(platform::Point p) {
     // A card in hand or flying home keeps the pointer and the cursor to itself: a dialog or a
     // red row now would take them from it.
-    if (drag.dragging) {
+    if (drag_.dragging) {
         return;
     }
     if (hintWindowOpen(*this)) {
@@ -52,7 +52,7 @@ void TableWindow::onRightButtonDown(platform::Point p) {
 }
 
 void TableWindow::onRightButtonUp(platform::Point p) {
-    if (capture() == this && !drag.dragging) {
+    if (capture() == this && !drag_.dragging) {
         releaseCapture();
     }
     if (hintWindowOpen(*this)) {
@@ -77,7 +77,7 @@ void TableWindow::highlightHintRow(int x, int y, bool pressed) {
         return;
     }
     if (!pressed) {
-        hintWindow->setHighlight(0);
+        hintWindow_->setHighlight(0);
         setFocus();
         return;
     }
@@ -85,8 +85,8 @@ void TableWindow::highlightHintRow(int x, int y, bool pressed) {
     if (f == 0) {
         return;
     }
-    hintWindow->setFocus();
-    hintWindow->setHighlight(f);
+    hintWindow_->setFocus();
+    hintWindow_->setHighlight(f);
 }
 
 } // namespace mero

@@ -56,7 +56,7 @@ void TableWindow::stopPlayingForPlayer() {
 }
 
 void TableWindow::playForMeStep() {
-    if (!playingForPlayer_ || thinking() || drag.dragging || drag.flyingBack) {
+    if (!playingForPlayer_ || thinking() || drag_.dragging || drag_.flyingBack) {
         return;
     }
     if (game_.gameOver) {
@@ -99,10 +99,10 @@ void TableWindow::playMove(Move move) {
     if (game_.selection) {
         clearSelection(true);
     }
-    if (!clockRunning) {
+    if (!clockRunning_) {
         startClock();
     }
-    clockWanted = true;
+    clockWanted_ = true;
     if (move.from == PileId::Stock) {
         turnStockCard();
     } else if (isWastePile(move.to)) {

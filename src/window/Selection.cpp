@@ -50,8 +50,8 @@ void TableWindow::clearSelection(bool redraw) {
 
 void TableWindow::fillBackground(int x, int y, int width, int height) {
     platform::WindowDC dc = getDC();
-    const platform::SelectedBrush brush(dc, platform::solidBrush(background));
-    const platform::SelectedPen pen(dc, platform::solidPen(background, 2));
+    const platform::SelectedBrush brush(dc, platform::solidBrush(background_));
+    const platform::SelectedPen pen(dc, platform::solidPen(background_, 2));
     dc.setDrawMode(platform::DrawMode::CopyPen);
     dc.rectangle(x, y, x + width, y + height);
 }

@@ -43,12 +43,12 @@ std::vector<std::string> TableWindow::dumpState() const {
 
     std::ostringstream state;
     state << "state gameOver=" << flag(game_.gameOver)
-          << " dealPending=" << flag(table_.dealPending) << " dragging=" << flag(drag.dragging)
-          << " flyingBack=" << flag(drag.flyingBack) << " flashing=" << flag(reminders.flashing)
-          << " pairCount=" << int{reminders.pairCount} << " reminderGiven=" << flag(reminderGiven)
-          << " clockRunning=" << flag(clockRunning) << " clockWanted=" << flag(clockWanted)
-          << " elapsed=" << elapsed << " backName=" << backName
-          << " nextBackChange=" << nextBackChange << " difficulty=" << int{settings().difficulty}
+          << " dealPending=" << flag(table_.dealPending) << " dragging=" << flag(drag_.dragging)
+          << " flyingBack=" << flag(drag_.flyingBack) << " flashing=" << flag(reminders_.flashing)
+          << " pairCount=" << int{reminders_.pairCount} << " reminderGiven=" << flag(reminderGiven_)
+          << " clockRunning=" << flag(clockRunning_) << " clockWanted=" << flag(clockWanted_)
+          << " elapsed=" << elapsed_ << " backName=" << backName_
+          << " nextBackChange=" << nextBackChange_ << " difficulty=" << int{settings().difficulty}
           << " wastePileCount=" << int{settings().wastePileCount};
     lines.push_back(state.str());
     lines.push_back("state deal=" + std::to_string(dealNumber_));

@@ -23,10 +23,10 @@ void invertPair(TableWindow& window, const ReminderPair& pair) {
 
 bool TableWindow::suggestMoves() {
     stopFlashing();
-    if (drag.dragging || drag.flyingBack) {
+    if (drag_.dragging || drag_.flyingBack) {
         return false;
     }
-    reminders.pairCount = 0;
+    reminders_.pairCount = 0;
     // The game's moves onto the foundations, the upturned card's first, then waste pile by
     // waste pile, each with foundations 1 … 4.
     for (const Move& move : legalMoves(game_)) {
@@ -34,7 +34,7 @@ bool TableWindow::suggestMoves() {
             addReminder(move.from, move.to);
         }
     }
-    if (reminders.pairCount == 0) {
+    if (reminders_.pairCount == 0) {
         return false;
     }
     flashStep();
@@ -43,29 +43,29 @@ bool TableWindow::suggestMoves() {
 
 void TableWindow::addReminder(PileId source, PileId foundation) {
     // A full list keeps its last entry for the newest pair.
-    if (reminders.pairCount < MaxReminderPairs) {
-        ++reminders.pairCount;
+    if (reminders_.pairCount < MaxReminderPairs) {
+        ++reminders_.pairCount;
     }
-    reminders.pairs[reminders.pairCount] = ReminderPair{source, foundation, false};
+    reminders_.pairs[reminders_.pairCount] = ReminderPair{source, foundation, false};
 }
 
 void TableWindow::flashStep() {
-    if (reminders.pairCount > 0) {
-        ReminderPair& first = reminders.pairs[1];
+    if (reminders_.pairCount > 0) {
+        ReminderPair& first = reminders_.pairs[1];
         invertPair(*this, first);
         first.shown = !first.shown;
         if (!first.shown) {
-            auto begin = reminders.pairs.begin();
-            std::move(begin + 2, begin + 1 + reminders.pairCount, begin + 1);
-            --reminders.pairCount;
+            auto begin = reminders_.pairs.begin();
+            std::move(begin + 2, begin + 1 + reminders_.pairCount, begin + 1);
+            --reminders_.pairCount;
         }
     }
-    if (reminders.pairCount == 0) {
+    if (reminders_.pairCount == 0) {
         stopFlashing();
         return;
     }
-    if (!reminders.flashing) {
-        reminders.flashing = true;
+    if (!reminders_.flashing) {
+        reminders_.flashing = true;
         if (!platform::Application::current().setTimer(*this, FlashTimerId, FlashPeriodMs)) {
             reportNoTimer();
         }
@@ -73,14 +73,14 @@ void TableWindow::flashStep() {
 }
 
 void TableWindow::stopFlashing() {
-    if (!reminders.flashing) {
+    if (!reminders_.flashing) {
         return;
     }
     platform::Application::current().killTimer(*this, FlashTimerId);
-    reminders.flashing = false;
-    if (reminders.pairCount > 0 && reminders.pairs[1].shown) {
-        invertPair(*this, reminders.pairs[1]);
-        reminders.pairs[1].shown = false;
+    reminders_.flashing = false;
+    if (reminders_.pairCount > 0 && reminders_.pairs[1].shown) {
+        invertPair(*this, reminders_.pairs[1]);
+        reminders_.pairs[1].shown = false;
     }
 }
 

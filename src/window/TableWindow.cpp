@@ -73,8 +73,8 @@ TableWindow::TableWindow(TableWindowOptions options)
     attributes().title = CaptionText;
     attributes().style = platform::WS_OVERLAPPEDWINDOW;
 
-    backIndex = 1;
-    backName = "BACK1A";
+    backIndex_ = 1;
+    backName_ = "BACK1A";
 
     computeLayout(layout_, displayMetrics());
     const WindowPlacement placement = computeWindowPlacement(layout_, screenMetrics());
@@ -85,8 +85,8 @@ TableWindow::TableWindow(TableWindowOptions options)
 
     table_.dealPending = true;
     table_.gameOver = false;
-    drag.dragging = false;
-    drag.flyingBack = false;
+    drag_.dragging = false;
+    drag_.flyingBack = false;
 
     const std::string executable = options.executablePath.empty()
                                        ? platform::Application::current().moduleFileName()
@@ -98,12 +98,12 @@ TableWindow::TableWindow(TableWindowOptions options)
     chosenDeal_ = options.firstDeal;
     savedRecords_ = toBytes(records_);
 
-    background = tableColor(settings().greenBackground);
+    background_ = tableColor(settings().greenBackground);
     if (settings().startMaximized) {
         platform::Application::current().setShowCommand(platform::ShowCommand::Maximized);
     }
-    clockRunning = false;
-    clockWanted = false;
+    clockRunning_ = false;
+    clockWanted_ = false;
 
     platform::WindowClass windowClass;
     windowClass.name = TableWindowClassName;
@@ -111,11 +111,11 @@ TableWindow::TableWindow(TableWindowOptions options)
     windowClass.cursor = platform::ClassCursor::Arrow;
     windowClass.iconName = "MERO";
     windowClass.menuName = "MAINMENU";
-    windowClass.background = platform::solidBrush(background);
+    windowClass.background = platform::solidBrush(background_);
     platform::registerClass(std::move(windowClass));
 
     createStatusControls();
-    hintWindow.reset();
+    hintWindow_.reset();
     // Where time only passes when told to, it waits for the window's thinking first.
     platform::Application::current().setBackgroundWorkWaiter([this] { thinking_.waitUntilDone(); });
 }
@@ -128,9 +128,9 @@ void TableWindow::createStatusControls() {
             this, id, std::move(text), fieldRect(field), style));
         return statusControls_.back().get();
     };
-    cardsStatus = make(CardsStatusId, "", layout_.cardsField);
-    timeStatus = make(TimeStatusId, "Time: 0", layout_.timeField);
-    noticeStatus = make(NoticeStatusId, NoticeText, layout_.noticeField);
+    cardsStatus_ = make(CardsStatusId, "", layout_.cardsField);
+    timeStatus_ = make(TimeStatusId, "Time: 0", layout_.timeField);
+    noticeStatus_ = make(NoticeStatusId, NoticeText, layout_.noticeField);
 }
 
 TableWindow::~TableWindow() {
@@ -152,7 +152,7 @@ TableWindow::~TableWindow() {
     saveRecordsAtEnd(recordsKeeper_, records_);
     if (isCreated()) {
         platform::systemMenu(*this, true);
-        systemMenu = nullptr;
+        systemMenu_ = nullptr;
         clearUndo();
         quitHelp();
     }
@@ -173,10 +173,10 @@ void TableWindow::onUserMessage(const platform::Message& message) {
 void TableWindow::setUpAfterCreation() {
     setText(CaptionText);
 
-    systemMenu = platform::systemMenu(*this, false);
-    if (systemMenu != nullptr) {
-        systemMenu->appendSeparator();
-        systemMenu->appendItem("\tAbout...", command::About);
+    systemMenu_ = platform::systemMenu(*this, false);
+    if (systemMenu_ != nullptr) {
+        systemMenu_->appendSeparator();
+        systemMenu_->appendItem("\tAbout...", command::About);
     }
 
     const Settings& options = settings();
@@ -198,31 +198,31 @@ void TableWindow::setUpAfterCreation() {
         openHintWindow(false);
     }
 
-    reminders.pairCount = 0;
-    reminders.flashing = false;
+    reminders_.pairCount = 0;
+    reminders_.flashing = false;
 
     applyDifficulty();
 }
 
 void TableWindow::onSize(platform::SizeType type, platform::Size) {
     if (type == platform::SizeType::Minimized) {
-        if (clockWanted) {
+        if (clockWanted_) {
             stopClock();
         }
         setText(IconicCaptionText);
         return;
     }
-    if (clockWanted) {
+    if (clockWanted_) {
         startClock();
     }
     setText(CaptionText);
-    if (hintWindow) {
+    if (hintWindow_) {
         placeHintWindow();
     }
 }
 
 void TableWindow::onMove(platform::Point) {
-    if (hintWindow) {
+    if (hintWindow_) {
         placeHintWindow();
     }
 }
@@ -239,7 +239,7 @@ bool TableWindow::onSysCommand(int id) {
 std::optional<platform::Brush> TableWindow::onCtlColorStatic(platform::DeviceContext& dc,
                                                              platform::Window&) {
     dc.setTextColor(platform::colors::Black);
-    dc.setBkColor(background);
+    dc.setBkColor(background_);
     dc.setBkMode(platform::BkMode::Transparent);
     return platform::classBackground(TableWindowClassName);
 }

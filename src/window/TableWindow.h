@@ -58,27 +58,21 @@ public:
     explicit TableWindow(TableWindowOptions options = {});
     ~TableWindow() override;
 
-    // ---- Fields, in the order of the design (public: the other subsystems' handlers and
-    // the tests read them as the rules do) ----
+    // ---- What the window shows, read-only ----
 
-    platform::Menu* systemMenu = nullptr; // set when "About..." is added to it
-    std::string backName = "BACK1A";
-    std::uint8_t backIndex = 1;      // 1 … 8
-    std::int32_t nextBackChange = 0; // seconds of game time
-    ReminderList reminders;
-    std::int16_t winTick = 0;
-    std::int16_t winFrame = 0;
-    bool reminderGiven = false;
-    bool clockWanted = false;  // a game has started and is not over
-    bool clockRunning = false; // timer 1 is set
-    // (gameOver and dealPending are the Table's)
-    platform::Color background = GreenTableColor;
-    std::int32_t elapsed = 0;
-    DragState drag;
-    platform::StaticControl* cardsStatus = nullptr; // children, owned through statusControls_
-    platform::StaticControl* timeStatus = nullptr;
-    platform::StaticControl* noticeStatus = nullptr;
-    std::unique_ptr<HintWindow, HintWindowCloser> hintWindow;
+    std::int32_t elapsed() const { return elapsed_; }   // seconds on the clock
+    bool clockWanted() const { return clockWanted_; }   // a game has started and is not over
+    bool clockRunning() const { return clockRunning_; } // timer 1 is set
+    const std::string& backName() const { return backName_; }
+    std::int32_t nextBackChange() const { return nextBackChange_; } // seconds of game time
+    const ReminderList& reminders() const { return reminders_; }
+    bool reminderGiven() const { return reminderGiven_; }
+    std::int16_t winTick() const { return winTick_; }
+    const DragState& drag() const { return drag_; }
+    platform::Color background() const { return background_; }
+    const platform::StaticControl* cardsStatus() const { return cardsStatus_; }
+    const platform::StaticControl* timeStatus() const { return timeStatus_; }
+    HintWindow* hintWindow() const { return hintWindow_.get(); }
 
     // ---- The game ----
 
@@ -302,7 +296,35 @@ public:
     void highlightHintRow(int x, int y, bool pressed);
 
 private:
+    // Set-up only tests make: a clock far along, a state between two messages.
+    friend struct TableWindowProbe;
+
+    // The table's state besides the game.
+    platform::Menu* systemMenu_ = nullptr; // set when "About..." is added to it
+    std::string backName_ = "BACK1A";
+    std::uint8_t backIndex_ = 1;      // 1 … 8
+    std::int32_t nextBackChange_ = 0; // seconds of game time
+    ReminderList reminders_;
+    std::int16_t winTick_ = 0;
+    std::int16_t winFrame_ = 0;
+    bool reminderGiven_ = false;
+    bool clockWanted_ = false;  // a game has started and is not over
+    bool clockRunning_ = false; // timer 1 is set
+    // (gameOver and dealPending are the Table's)
+    platform::Color background_ = GreenTableColor;
+    std::int32_t elapsed_ = 0;
+    DragState drag_;
+    platform::StaticControl* cardsStatus_ = nullptr; // children, owned through statusControls_
+    platform::StaticControl* timeStatus_ = nullptr;
+    platform::StaticControl* noticeStatus_ = nullptr;
+    std::unique_ptr<HintWindow, HintWindowCloser> hintWindow_;
+
     void createStatusControls();
+    // A hint window whose platform window went away by a route of the platform's own (a
+    // keyboard close while it had the focus, the desktop's close) is kept until the table
+    // window next touches it, and disposed of then: it could not be deleted from inside its
+    // own destruction.
+    void forgetClosedHintWindow();
     // A command that would deal again or take back a move is refused while a card is
     // dragged or flying back: the piles then hold a card that is in the air.
     bool refusedDuringDrag();

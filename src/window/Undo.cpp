@@ -42,7 +42,7 @@ void TableWindow::undo() {
 
     pushCard(from, topSlot(to).card);
     if (move.from == PileId::Stock) {
-        drawNamedImage(backName, topSlot(from).x, topSlot(from).y);
+        drawNamedImage(backName_, topSlot(from).x, topSlot(from).y);
         updateCardsStatus();
     } else {
         drawSlot(topSlot(from));

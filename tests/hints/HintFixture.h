@@ -11,7 +11,7 @@ class HintFixture : public TableHarness {
 protected:
     // The open hint window, or nullptr.
     HintWindow* hint() {
-        HintWindow* open = window().hintWindow.get();
+        HintWindow* open = window().hintWindow();
         return open != nullptr && open->isCreated() ? open : nullptr;
     }
     Settings& settings() { return window().settings(); }

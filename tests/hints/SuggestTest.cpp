@@ -91,8 +91,8 @@ TEST_F(SuggestTest, ThreePairsShowAt0And600And1200AndTheTimerStopsAt1500) {
         harness().wait(300);
         EXPECT_EQ(flashEvents(), everyTick[tick]) << "at " << 300 * (tick + 1) << " ms";
     }
-    EXPECT_FALSE(window().reminders.flashing);
-    EXPECT_EQ(window().reminders.pairCount, 0);
+    EXPECT_FALSE(window().reminders().flashing);
+    EXPECT_EQ(window().reminders().pairCount, 0);
     EXPECT_TRUE(sameTable(picture(), before));
 }
 
@@ -107,7 +107,7 @@ TEST_F(SuggestTest, UpturnedCardComesFirstWithItsFoundationsInOrder) {
 
     harness().key("F3");
 
-    const ReminderList& list = window().reminders;
+    const ReminderList& list = window().reminders();
     ASSERT_EQ(list.pairCount, 3);
     EXPECT_EQ(list.pairs[1].source, PileId::Upturned);
     EXPECT_EQ(list.pairs[1].foundation, foundationId(2));
@@ -132,7 +132,7 @@ TEST_F(SuggestTest, FullFoundationIsNeverPaired) {
 
     harness().key("F3");
 
-    EXPECT_EQ(window().reminders.pairCount, 0);
+    EXPECT_EQ(window().reminders().pairCount, 0);
     EXPECT_TRUE(flashEvents().empty());
 }
 
@@ -147,7 +147,7 @@ TEST_F(SuggestTest, NoOpenMoveShowsAndSoundsNothing) {
     for (const std::string& line : harness().takeEvents()) {
         EXPECT_TRUE(line.rfind("status 501", 0) == 0) << line;
     }
-    EXPECT_FALSE(window().reminders.flashing);
+    EXPECT_FALSE(window().reminders().flashing);
 }
 
 TEST_F(SuggestTest, SuggestingAgainRestoresTheShownPairAndStartsOver) {
@@ -162,7 +162,7 @@ TEST_F(SuggestTest, SuggestingAgainRestoresTheShownPairAndStartsOver) {
                                      pairLines(table().wastePile(2), 2),
                                      pairLines(table().wastePile(1), 1),
                                      {"timer set 3 300"}}));
-    EXPECT_EQ(window().reminders.pairCount, 3);
+    EXPECT_EQ(window().reminders().pairCount, 3);
 }
 
 TEST_F(SuggestTest, PressWhileAPairIsShownRestoresItBeforeAnythingElse) {
@@ -179,7 +179,7 @@ TEST_F(SuggestTest, PressWhileAPairIsShownRestoresItBeforeAnythingElse) {
         joined({{"timer kill 3"}, pairLines(table().wastePile(1), 1)});
     ASSERT_GE(events.size(), restore.size()) << eventLog();
     EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 3), restore);
-    EXPECT_FALSE(window().reminders.flashing);
+    EXPECT_FALSE(window().reminders().flashing);
     harness().wait(900);
     EXPECT_TRUE(flashEvents().empty());
     EXPECT_TRUE(sameTable(picture(), before));
@@ -190,13 +190,13 @@ TEST_F(SuggestTest, DoesNothingWhileACardIsDragged) {
     turnCard();
     const platform::Point grab = upturnedPoint();
     harness().press(grab);
-    ASSERT_TRUE(window().drag.dragging);
+    ASSERT_TRUE(window().drag().dragging);
     harness().takeEvents();
 
     harness().key("F3");
 
     EXPECT_TRUE(flashEvents().empty());
-    EXPECT_FALSE(window().reminders.flashing);
+    EXPECT_FALSE(window().reminders().flashing);
     harness().release(grab);
 }
 
@@ -240,7 +240,7 @@ TEST_F(AutoReminderTest, FirstStockPressFlashesAndTheSecondTurns) {
     turnCard();
     EXPECT_EQ(flashEvents(), joined({{"timer kill 3"}, pair}));
     EXPECT_EQ(table().stock.count, stockCount - 1);
-    EXPECT_FALSE(window().reminderGiven);
+    EXPECT_FALSE(window().reminderGiven());
 
     // Once the turned card is placed, the next stock press reminds again.
     click(upturnedPoint());

@@ -19,7 +19,7 @@ protected:
                 harness().command(command::ChangingDeck);
             }
         });
-        ASSERT_TRUE(window().clockRunning);
+        ASSERT_TRUE(window().clockRunning());
         grab_ = upturnedPoint();
         start_ = topSlot(table().upturned);
         card_ = cardPiece(picture(), start_.x, start_.y);
@@ -31,14 +31,15 @@ protected:
 
     // The card is shown whole at the image's place.
     std::string imageDifference() {
-        return difference(cardPiece(picture(), window().drag.imageX, window().drag.imageY), card_);
+        return difference(cardPiece(picture(), window().drag().imageX, window().drag().imageY),
+                          card_);
     }
 
     // Moves the image over bare table, lets it go and waits for it to be home.
     void letGoOverBareTable() {
         moveImageTo(start_.x + 100, start_.y + 110);
         release({start_.x + 100 + grab_.x - start_.x, start_.y + 110 + grab_.y - start_.y});
-        ASSERT_FALSE(window().drag.dragging);
+        ASSERT_FALSE(window().drag().dragging);
     }
 
     platform::Point grab_;
@@ -50,9 +51,9 @@ TEST_F(DragCoverTest, BackChangeBeneathTheCardIsShownOnceTheCardMovesOn) {
     startWithQueen();
     const Pile& stock = table().stock;
     moveImageTo(stock.x + 20, stock.y + 30);
-    const std::string backBefore = window().backName;
-    harness().wait((window().nextBackChange - window().elapsed) * 1000);
-    ASSERT_NE(window().backName, backBefore);
+    const std::string backBefore = window().backName();
+    harness().wait((window().nextBackChange() - window().elapsed()) * 1000);
+    ASSERT_NE(window().backName(), backBefore);
 
     EXPECT_EQ(imageDifference(), "");
     letGoOverBareTable();
@@ -62,10 +63,10 @@ TEST_F(DragCoverTest, BackChangeBeneathTheCardIsShownOnceTheCardMovesOn) {
 
 TEST_F(DragCoverTest, ClockTicksBeneathTheCardAreShownOnceTheCardMovesOn) {
     startWithQueen();
-    const platform::Rect time = window().timeStatus->clientRectInTopLevel();
+    const platform::Rect time = window().timeStatus()->clientRectInTopLevel();
     moveImageTo(time.left + 20, time.top);
     harness().wait(3000);
-    ASSERT_EQ(window().timeStatus->text(), "Time: 3");
+    ASSERT_EQ(window().timeStatus()->text(), "Time: 3");
 
     EXPECT_EQ(imageDifference(), "");
     letGoOverBareTable();
@@ -110,7 +111,7 @@ TEST_F(DragCoverTest, RightPressWhileDraggingDoesNothing) {
         move({over.x + 40, over.y + 150});
         EXPECT_TRUE(sawEventStarting(harness().takeEvents(), "dragimage"));
         release({over.x + 40, over.y + 150});
-        EXPECT_FALSE(window().drag.dragging);
+        EXPECT_FALSE(window().drag().dragging);
         exitProgram();
     }
 }

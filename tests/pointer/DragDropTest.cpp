@@ -76,7 +76,7 @@ TEST_P(DropAcceptedTest, CardSnapsOntoItsNewSlotAndUndoTakesItBack) {
     const CardSlot previousTop = topSlot(to);
     const platform::Point landing{previousTop.x + to.dx * (to.count > 0 ? 1 : 0),
                                   previousTop.y + to.dy * (to.count > 0 ? 1 : 0)};
-    window().reminderGiven = true;
+    probe().reminderGiven = true;
 
     dragTo(from, landing.x + GetParam().nudge.x, landing.y + GetParam().nudge.y);
 
@@ -87,10 +87,10 @@ TEST_P(DropAcceptedTest, CardSnapsOntoItsNewSlotAndUndoTakesItBack) {
     EXPECT_EQ((platform::Point{topSlot(to).x, topSlot(to).y}), landing);
     ASSERT_FALSE(imagePlaces(events).empty());
     EXPECT_EQ(imagePlaces(events).back(), landing);
-    EXPECT_FALSE(window().drag.dragging);
-    EXPECT_FALSE(window().drag.flyingBack);
+    EXPECT_FALSE(window().drag().dragging);
+    EXPECT_FALSE(window().drag().flyingBack);
     EXPECT_EQ(table().selection, NothingSelected);
-    EXPECT_FALSE(window().reminderGiven);
+    EXPECT_FALSE(window().reminderGiven());
     // Nothing was repainted, yet the screen is what a repaint draws.
     const platform::Bitmap dropped = picture();
     EXPECT_EQ(difference(dropped, repaintedPicture()), "");
@@ -144,7 +144,7 @@ TEST_P(DropRefusedTest, CardFliesBackWithoutAWord) {
     EXPECT_FALSE(sawEvent(events, "beep"));
     EXPECT_FALSE(sawEventStarting(events, "messagebox"));
     EXPECT_EQ(pileLines(), pilesBefore);
-    EXPECT_FALSE(window().drag.dragging);
+    EXPECT_FALSE(window().drag().dragging);
     EXPECT_EQ(table().selection, NothingSelected);
     EXPECT_EQ(difference(picture(), before), "");
 }
@@ -207,9 +207,9 @@ TEST_F(DropTest, LastCardDroppedOnItsFoundationWinsTheGame) {
     EXPECT_TRUE(sawEventStarting(harness().takeEvents(), "dialog RECORDS")) << eventLog();
     EXPECT_TRUE(table().gameOver);
     EXPECT_EQ(window().records().levels[Easy].won, 1);
-    EXPECT_FALSE(window().drag.dragging);
-    EXPECT_TRUE(window().drag.cardImage.isEmpty());
-    EXPECT_TRUE(window().drag.saveUnder.isEmpty());
+    EXPECT_FALSE(window().drag().dragging);
+    EXPECT_TRUE(window().drag().cardImage.isEmpty());
+    EXPECT_TRUE(window().drag().saveUnder.isEmpty());
 }
 
 } // namespace

@@ -59,8 +59,8 @@ TEST_P(FlyBackStepsTest, RefusedCardReturnsInStepsOfTheSampledLine) {
     EXPECT_EQ(steps, GetParam().steps);
     ASSERT_FALSE(places.empty());
     EXPECT_EQ(places.back(), (platform::Point{start.x, start.y}));
-    EXPECT_FALSE(window().drag.dragging);
-    EXPECT_FALSE(window().drag.flyingBack);
+    EXPECT_FALSE(window().drag().dragging);
+    EXPECT_FALSE(window().drag().flyingBack);
     EXPECT_EQ(table().selection, NothingSelected);
     EXPECT_EQ(table().upturned.count, 1);
     EXPECT_EQ(difference(picture(), before), "");
@@ -100,12 +100,12 @@ TEST_P(ReleaseInPlaceTest, FliesBackAtOnceAndLeavesTheTableAsItWas) {
 
     press(grab);
     window().onLeftButtonUp(grab);
-    EXPECT_TRUE(window().drag.flyingBack);
+    EXPECT_TRUE(window().drag().flyingBack);
     harness().settle();
 
     EXPECT_TRUE(imagePlaces(harness().takeEvents()).empty());
-    EXPECT_FALSE(window().drag.dragging);
-    EXPECT_FALSE(window().drag.flyingBack);
+    EXPECT_FALSE(window().drag().dragging);
+    EXPECT_FALSE(window().drag().flyingBack);
     EXPECT_EQ(table().selection, NothingSelected);
     EXPECT_EQ(table().wastePile(1).count, 1);
     EXPECT_EQ(table().upturned.count, 1);
@@ -129,7 +129,7 @@ TEST_F(FlyBackTest, StepsArePostedAndInputWaitsUntilTheCardIsHome) {
 
     // Straight to the handler, so that the posted steps wait in the queue.
     window().onLeftButtonUp({grab.x, grab.y + 200});
-    EXPECT_TRUE(window().drag.flyingBack);
+    EXPECT_TRUE(window().drag().flyingBack);
     EXPECT_TRUE(imagePlaces(harness().takeEvents()).empty());
 
     window().onLeftButtonDown(stockPoint());
@@ -140,7 +140,7 @@ TEST_F(FlyBackTest, StepsArePostedAndInputWaitsUntilTheCardIsHome) {
 
     harness().settle();
     EXPECT_EQ(imagePlaces(harness().takeEvents()).size(), 5U);
-    EXPECT_FALSE(window().drag.dragging);
+    EXPECT_FALSE(window().drag().dragging);
     EXPECT_EQ(difference(picture(), before), "");
 }
 

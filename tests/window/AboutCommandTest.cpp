@@ -12,8 +12,8 @@ TEST_F(AboutCommand, FromTheHelpMenuTheClockStandsStill) {
     harness().answer("1", std::nullopt, 4000);
     harness().command(command::About);
     EXPECT_TRUE(sawEventStarting(harness().events(), "dialog ABOUT ")) << eventLog();
-    EXPECT_EQ(window().elapsed, 0);
-    EXPECT_TRUE(window().clockRunning);
+    EXPECT_EQ(window().elapsed(), 0);
+    EXPECT_TRUE(window().clockRunning());
 }
 
 TEST_F(AboutCommand, FromTheSystemMenuTheClockGoesOn) {
@@ -22,7 +22,7 @@ TEST_F(AboutCommand, FromTheSystemMenuTheClockGoesOn) {
     harness().answer("1", std::nullopt, 4000);
     harness().sysCommand(command::About);
     EXPECT_TRUE(sawEventStarting(harness().events(), "dialog ABOUT ")) << eventLog();
-    EXPECT_EQ(window().elapsed, 4);
+    EXPECT_EQ(window().elapsed(), 4);
 }
 
 } // namespace

@@ -15,19 +15,19 @@ TEST_F(ClickMoves, DealShowsFullStockAndDealtFoundations) {
         EXPECT_EQ(table().foundation(f).count, 1);
         EXPECT_EQ(topSlot(table().foundation(f)).card, f);
     }
-    EXPECT_EQ(window().timeStatus->text(), "Time:0");
-    EXPECT_EQ(window().cardsStatus->text(), "Cards: 48");
+    EXPECT_EQ(window().timeStatus()->text(), "Time:0");
+    EXPECT_EQ(window().cardsStatus()->text(), "Cards: 48");
 }
 
 TEST_F(ClickMoves, FirstPressOnBareTableStartsTheClock) {
     start();
-    EXPECT_FALSE(window().clockRunning);
+    EXPECT_FALSE(window().clockRunning());
     click({300, 360});
-    EXPECT_TRUE(window().clockRunning);
-    EXPECT_TRUE(window().clockWanted);
+    EXPECT_TRUE(window().clockRunning());
+    EXPECT_TRUE(window().clockWanted());
     harness().wait(3000);
-    EXPECT_EQ(window().elapsed, 3);
-    EXPECT_EQ(window().timeStatus->text(), "Time: 3");
+    EXPECT_EQ(window().elapsed(), 3);
+    EXPECT_EQ(window().timeStatus()->text(), "Time: 3");
 }
 
 TEST_F(ClickMoves, StockPressWithUpturnedCardIsRefused) {
@@ -100,7 +100,7 @@ TEST_F(ClickMoves, WasteCardToFoundationLeavesTableColourWhereItHung) {
     EXPECT_EQ(topSlot(table().foundation(1)).card, 15);
     const platform::Bitmap picture = harness().clientPicture(window());
     // The bottom rows of the moved card now show the table; the card below is whole.
-    EXPECT_EQ(picture.pixel(twoSlot.x + 30, twoSlot.y + CardHeight - 2), window().background);
+    EXPECT_EQ(picture.pixel(twoSlot.x + 30, twoSlot.y + CardHeight - 2), window().background());
     EXPECT_EQ(picture.pixel(twoSlot.x, twoSlot.y), platform::colors::Black);
 }
 
@@ -108,7 +108,7 @@ TEST_F(ClickMoves, PressWhileGameOverIsIgnored) {
     start();
     changeGame([](GameState& game) { game.gameOver = true; });
     click(stockPoint());
-    EXPECT_FALSE(window().clockRunning);
+    EXPECT_FALSE(window().clockRunning());
     EXPECT_EQ(table().stock.count, 48);
 }
 

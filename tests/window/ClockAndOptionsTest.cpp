@@ -21,21 +21,21 @@ TEST_F(ClockAndOptions, MinimisingStopsTheClockAndRestoringResumesIt) {
     startGameClock();
     harness().wait(2000);
     harness().minimize();
-    EXPECT_FALSE(window().clockRunning);
+    EXPECT_FALSE(window().clockRunning());
     EXPECT_TRUE(sawEvent(harness().takeEvents(), "title \"Merovantile\""));
     harness().wait(60000);
     harness().restore();
-    EXPECT_EQ(window().elapsed, 2);
+    EXPECT_EQ(window().elapsed(), 2);
     EXPECT_TRUE(sawEvent(harness().takeEvents(), "title \"Merovantile Solitaire\""));
     harness().wait(1000);
-    EXPECT_EQ(window().elapsed, 3);
+    EXPECT_EQ(window().elapsed(), 3);
 }
 
 TEST_F(ClockAndOptions, MinimisingBeforeTheFirstPressLeavesTheClockStopped) {
     start();
     harness().minimize();
     harness().restore();
-    EXPECT_FALSE(window().clockRunning);
+    EXPECT_FALSE(window().clockRunning());
 }
 
 TEST_F(ClockAndOptions, RecordsDialogPausesARunningClock) {
@@ -44,47 +44,47 @@ TEST_F(ClockAndOptions, RecordsDialogPausesARunningClock) {
     harness().wait(1000);
     harness().answer("OK", std::nullopt, 5000);
     harness().command(command::Records);
-    EXPECT_EQ(window().elapsed, 1);
-    EXPECT_TRUE(window().clockRunning);
+    EXPECT_EQ(window().elapsed(), 1);
+    EXPECT_TRUE(window().clockRunning());
     harness().wait(1000);
-    EXPECT_EQ(window().elapsed, 2);
+    EXPECT_EQ(window().elapsed(), 2);
 }
 
 TEST_F(ClockAndOptions, RecordsDialogBeforeTheFirstPressLeavesTheClockStopped) {
     start();
     harness().answer("OK");
     harness().command(command::Records);
-    EXPECT_FALSE(window().clockRunning);
+    EXPECT_FALSE(window().clockRunning());
 }
 
 TEST_F(ClockAndOptions, TimeTextGroupsThousands) {
     start();
     startGameClock();
-    window().elapsed = 998;
+    probe().elapsed = 998;
     harness().wait(1000);
-    EXPECT_EQ(window().timeStatus->text(), "Time: 999");
+    EXPECT_EQ(window().timeStatus()->text(), "Time: 999");
     harness().wait(1000);
-    EXPECT_EQ(window().timeStatus->text(), "Time: 1,000");
+    EXPECT_EQ(window().timeStatus()->text(), "Time: 1,000");
 }
 
 TEST_F(ClockAndOptions, ElapsedPastTheLargestCountGoesOnAtOne) {
     start();
     startGameClock();
-    window().elapsed = std::numeric_limits<std::int32_t>::max();
-    window().nextBackChange = std::numeric_limits<std::int32_t>::max();
+    probe().elapsed = std::numeric_limits<std::int32_t>::max();
+    probe().nextBackChange = std::numeric_limits<std::int32_t>::max();
     harness().wait(1000);
-    EXPECT_EQ(window().elapsed, 1);
+    EXPECT_EQ(window().elapsed(), 1);
 }
 
 TEST_F(ClockAndOptions, CardBackChangesAtSecond27OfTheGame) {
     start();
     startGameClock();
     harness().wait(26000);
-    EXPECT_EQ(window().backName, "BACK1A");
+    EXPECT_EQ(window().backName(), "BACK1A");
     harness().wait(1000);
-    EXPECT_EQ(window().backName, "BACK1B");
-    EXPECT_GE(window().nextBackChange, 27 + 27);
-    EXPECT_LE(window().nextBackChange, 27 + 38);
+    EXPECT_EQ(window().backName(), "BACK1B");
+    EXPECT_GE(window().nextBackChange(), 27 + 27);
+    EXPECT_LE(window().nextBackChange(), 27 + 38);
     const platform::Bitmap picture = harness().clientPicture(window());
     const CardSlot& stockTop = topSlot(table().stock);
     EXPECT_EQ(picture.pixel(stockTop.x + 20, stockTop.y + 20),
@@ -94,13 +94,13 @@ TEST_F(ClockAndOptions, CardBackChangesAtSecond27OfTheGame) {
 TEST_F(ClockAndOptions, ChangingDeckToggleMovesTheBackAtOnce) {
     start();
     harness().command(command::ChangingDeck); // off: back to the first back
-    EXPECT_EQ(window().backName, "BACK1A");
+    EXPECT_EQ(window().backName(), "BACK1A");
     harness().command(command::ChangingDeck); // on: the next back at once
-    EXPECT_EQ(window().backName, "BACK1B");
-    window().backIndex = 8;
+    EXPECT_EQ(window().backName(), "BACK1B");
+    probe().backIndex = 8;
     harness().command(command::ChangingDeck);
     harness().command(command::ChangingDeck);
-    EXPECT_EQ(window().backName, "BACK1B") << "after BACK1H comes BACK1A, then BACK1B";
+    EXPECT_EQ(window().backName(), "BACK1B") << "after BACK1H comes BACK1A, then BACK1B";
 }
 
 TEST_F(ClockAndOptions, OptionsSurviveARestart) {
@@ -128,7 +128,7 @@ TEST_F(ClockAndOptions, OptionsSurviveARestart) {
     EXPECT_TRUE(menu().isChecked(command::AutoReminders));
     EXPECT_TRUE(menu().isChecked(command::Intermediate));
     EXPECT_FALSE(menu().isChecked(command::Easy));
-    EXPECT_EQ(window().background, platform::sysColor(platform::SysColor::Window));
+    EXPECT_EQ(window().background(), platform::sysColor(platform::SysColor::Window));
 }
 
 // A page or a session can end without Exit: what changes is in the file at once.
@@ -164,12 +164,12 @@ TEST_F(ClockAndOptions, GreenBackgroundOffRepaintsTheTableInTheWindowColour) {
 
 TEST_F(ClockAndOptions, DragCardsToggleIsIgnoredWhileFlashingOrDragging) {
     start();
-    window().reminders.flashing = true;
+    probe().reminders.flashing = true;
     harness().command(command::DragCards);
-    window().reminders.flashing = false;
-    window().drag.flyingBack = true;
+    probe().reminders.flashing = false;
+    probe().drag.flyingBack = true;
     harness().command(command::DragCards);
-    window().drag.flyingBack = false;
+    probe().drag.flyingBack = false;
     EXPECT_FALSE(window().settings().dragCards);
     EXPECT_TRUE(harness().takeEvents().empty());
 }
@@ -196,13 +196,13 @@ class RefusedWhileDragging : public ClockAndOptions,
 TEST_P(RefusedWhileDragging, BeepsAndChangesNothing) {
     start();
     turnCard();
-    window().drag.dragging = true;
+    probe().drag.dragging = true;
     harness().takeEvents();
     harness().command(GetParam().id);
     EXPECT_EQ(harness().takeEvents(), std::vector<std::string>{"beep"});
     EXPECT_FALSE(table().dealPending);
     EXPECT_EQ(table().upturned.count, 1);
-    window().drag.dragging = false;
+    probe().drag.dragging = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,12 +219,12 @@ TEST_F(ClockAndOptions, HardDuringAGameRedealsWithFourPilesAndTheClockRunningFro
     startGameClock();
     harness().wait(5000);
     harness().command(command::Hard);
-    EXPECT_TRUE(window().clockRunning);
-    EXPECT_EQ(window().elapsed, 0);
+    EXPECT_TRUE(window().clockRunning());
+    EXPECT_EQ(window().elapsed(), 0);
     EXPECT_EQ(window().settings().wastePileCount, 4);
     EXPECT_EQ(table().wastePile(1).x, window().layout().wasteGeometry.x + ColumnStep);
     harness().wait(1000);
-    EXPECT_EQ(window().elapsed, 1);
+    EXPECT_EQ(window().elapsed(), 1);
 }
 
 TEST_F(ClockAndOptions, NoTimerLeftForTheClockEndsTheProgramAfterSaying) {

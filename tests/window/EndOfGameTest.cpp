@@ -51,8 +51,8 @@ TEST_F(EndOfGame, RecordWinAsksTheNameThenShowsRecordsThenTheGameOverPanel) {
     EXPECT_LT(records, stop) << eventLog();
 
     EXPECT_TRUE(table().gameOver);
-    EXPECT_FALSE(window().clockRunning);
-    EXPECT_GE(window().winTick, 6) << "the animation ticked behind the dialogs";
+    EXPECT_FALSE(window().clockRunning());
+    EXPECT_GE(window().winTick(), 6) << "the animation ticked behind the dialogs";
     const LevelStats& easy = window().records().levels[Easy];
     EXPECT_EQ(easy.games, 1);
     EXPECT_EQ(easy.won, 1);
@@ -73,7 +73,7 @@ TEST_F(EndOfGame, AnimationStopsByItselfAfterAHundredFramesOnThePlainKing) {
     playTheLastCard();
     const std::vector<std::string> events = harness().takeEvents();
     EXPECT_LT(indexOf(events, "timer kill 2"), indexOf(events, "dialog RECORDS")) << eventLog();
-    EXPECT_EQ(window().winTick, 101);
+    EXPECT_EQ(window().winTick(), 101);
     const Pile* king = nullptr;
     for (int f = 1; f <= 4; ++f) {
         if (topSlot(table().foundation(f)).card == 13) {
@@ -97,7 +97,7 @@ TEST_F(EndOfGame, WinInExactlyTheFastestTimeIsNoRecord) {
     harness().wait(1000);
     harness().command(command::Undo);
     playAllButTheLastCard();
-    ASSERT_EQ(window().elapsed, 1);
+    ASSERT_EQ(window().elapsed(), 1);
     harness().answer("OK");
     harness().answer("OK");
     playTheLastCard();
@@ -145,7 +145,7 @@ TEST_F(EndOfGame, NewGameAfterTheEndDealsAfreshWithoutThePanel) {
     harness().command(command::NewGame);
     EXPECT_FALSE(table().gameOver);
     EXPECT_EQ(table().stock.count, 48);
-    EXPECT_EQ(window().cardsStatus->text(), "Cards: 48");
+    EXPECT_EQ(window().cardsStatus()->text(), "Cards: 48");
 }
 
 } // namespace

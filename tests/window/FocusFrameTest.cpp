@@ -72,7 +72,7 @@ TEST_F(FocusFrame, KeyboardSelectionIsHighlightedAlsoWithDragCardsOn) {
     key("Up");
     key("space");
     EXPECT_EQ(table().selection, UpturnedSelected);
-    EXPECT_FALSE(window().drag.dragging);
+    EXPECT_FALSE(window().drag().dragging);
     const CardSlot& top = topSlot(table().upturned);
     const platform::Bitmap selected = picture();
     key("Escape");

@@ -90,8 +90,8 @@ protected:
             }
         }
         const std::string status = "Cards: " + std::to_string(game.stock().count);
-        if (window().cardsStatus->text() != status) {
-            violation("the status line reads " + window().cardsStatus->text());
+        if (window().cardsStatus()->text() != status) {
+            violation("the status line reads " + window().cardsStatus()->text());
         }
     }
 

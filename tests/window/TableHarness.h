@@ -10,6 +10,7 @@
 #include "window/CommandIds.h"
 #include "window/Deal.h"
 #include "window/TableWindow.h"
+#include "window/TableWindowProbe.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -114,6 +115,7 @@ protected:
     platform::headless::Harness& harness() { return *harness_; }
     platform::Menu& menu() { return platform::windowMenu(window()); }
     TableWindow& window() { return static_cast<TableWindow&>(*harness_->mainWindow()); }
+    TableWindowProbe probe() { return TableWindowProbe(window()); }
     const Table& table() { return window().table(); }
     // Changes the game through the window's own way of laying out a position.
     template <typename Change>

@@ -30,12 +30,12 @@ protected:
 TEST_F(Thinking, ClockTicksAndADragLandsWhileTheWindowThinks) {
     start(stockTurning({41}), true);
     turnCard();
-    ASSERT_TRUE(window().clockRunning);
+    ASSERT_TRUE(window().clockRunning());
     harness().takeEvents();
     startEndlessThinking();
 
     harness().wait(2000);
-    EXPECT_EQ(window().elapsed, 2);
+    EXPECT_EQ(window().elapsed(), 2);
     EXPECT_TRUE(window().thinking());
     const auto thinkingEvents = harness().takeEvents();
     EXPECT_TRUE(sawEvent(thinkingEvents, "cursor wait")) << eventLog();
@@ -77,7 +77,7 @@ TEST_F(Thinking, BestMoveToTurnTheStockFlashesTheStockAlone) {
         }
     }
     EXPECT_EQ(inverts, std::vector<std::string>{stockInverted}) << eventLog();
-    EXPECT_TRUE(window().reminders.flashing);
+    EXPECT_TRUE(window().reminders().flashing);
 }
 
 TEST_F(Thinking, NewGameDropsTheThinking) {

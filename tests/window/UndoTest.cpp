@@ -43,7 +43,7 @@ TEST_F(Undo, UndoingEveryMoveReturnsToTheDealtPosition) {
     }
     EXPECT_EQ(pileLines(window().dumpState()), dealt);
     EXPECT_FALSE(menu().isEnabled(command::Undo));
-    EXPECT_EQ(window().cardsStatus->text(), "Cards: 48");
+    EXPECT_EQ(window().cardsStatus()->text(), "Cards: 48");
     EXPECT_TRUE(harness().clientPicture(window()) == dealtPicture);
 }
 

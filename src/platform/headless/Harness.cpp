@@ -13,23 +13,19 @@ Harness::Harness(HarnessOptions options) {
     backend_.setScreenSize(options.screen);
     backend_.setStartTime(options.startTime);
     backend_.setModuleFileName(options.programDirectory + "/merovantile");
-    if (options.profilePath) {
-        setProfilePath(options.profilePath);
-        profileChosen_ = true;
-    }
     backend_.setMissingAnswerHandler([this](Window&, const std::string& name) {
         backend_.logEvent("error: no answer for dialog " + name);
     });
     application_ = std::make_unique<Application>(options.applicationName, backend_);
+    if (options.profilePath) {
+        application_->setProfile(Profile(*options.profilePath));
+    }
     backend_.setBeforeTimePasses([this] { application_->waitForBackgroundWork(); });
 }
 
 Harness::~Harness() {
     backend_.setBeforeTimePasses({});
     application_.reset();
-    if (profileChosen_) {
-        setProfilePath(std::nullopt);
-    }
 }
 
 bool Harness::start(const std::function<std::unique_ptr<Window>()>& factory,

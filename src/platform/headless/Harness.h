@@ -113,7 +113,6 @@ private:
     HeadlessBackend backend_;
     std::unique_ptr<Application> application_;
     bool started_ = false;
-    bool profileChosen_ = false;
     std::size_t eventsTaken_ = 0;
 };
 

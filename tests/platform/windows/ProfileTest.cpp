@@ -18,13 +18,16 @@ protected:
         std::replace(name.begin(), name.end(), '/', '-');
         path = std::filesystem::temp_directory_path() /
                ("mero-profile-" + std::to_string(::getpid()) + "-" + name + ".ini");
-        setProfilePath(path.string());
     }
-    void TearDown() override {
-        setProfilePath(std::nullopt);
-        std::filesystem::remove(path);
-    }
+    void TearDown() override { std::filesystem::remove(path); }
     void write(const std::string& text) { std::ofstream(path) << text; }
+    int getProfileInt(std::string_view section, std::string_view key, int defaultValue) const {
+        return Profile(path.string()).getInt(section, key, defaultValue);
+    }
+    std::string getProfileString(std::string_view section, std::string_view key,
+                                 std::string_view defaultValue, int maxLength) const {
+        return Profile(path.string()).getString(section, key, defaultValue, maxLength);
+    }
 
     std::filesystem::path path;
 };

@@ -1,0 +1,23 @@
+// The set-up some window tests need and the program never does: a clock far along, the state
+// between two messages. Only tests reach the table window's fields, and only through this.
+#pragma once
+
+#include "window/TableWindow.h"
+
+namespace mero {
+
+struct TableWindowProbe {
+    explicit TableWindowProbe(TableWindow& window)
+        : elapsed(window.elapsed_), nextBackChange(window.nextBackChange_),
+          backIndex(window.backIndex_), reminders(window.reminders_), drag(window.drag_),
+          reminderGiven(window.reminderGiven_) {}
+
+    std::int32_t& elapsed;
+    std::int32_t& nextBackChange;
+    std::uint8_t& backIndex;
+    ReminderList& reminders;
+    DragState& drag;
+    bool& reminderGiven;
+};
+
+} // namespace mero
