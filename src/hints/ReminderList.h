@@ -12,9 +12,11 @@ namespace mero {
 inline constexpr int MaxReminderPairs = 30;
 
 struct ReminderPair {
-    PileId source = PileId::Upturned;        // the upturned pile or a waste pile
-    PileId foundation = PileId::Foundation1; // the foundation that needs the source's top card
-    bool shown = false;                      // both cards are inverted on screen right now
+    PileId source = PileId::Upturned; // the upturned pile or a waste pile
+    // The foundation that needs the source's top card; for Best Move the place the card goes,
+    // or the source itself when the move turns the stock.
+    PileId foundation = PileId::Foundation1;
+    bool shown = false; // both cards are inverted on screen right now
 };
 
 struct ReminderList {

@@ -227,6 +227,18 @@ Window* Application::setFocusTo(Window* window) {
     return previous;
 }
 
+void Application::setBusyCursor(bool busy) {
+    if (busy == busy_) {
+        return;
+    }
+    busy_ = busy;
+    if (busy) {
+        setCursorTo(Cursor::wait());
+    } else {
+        setCursorTo(pointerCursor_.value_or(Cursor::arrow()));
+    }
+}
+
 void Application::setCursorTo(const Cursor& cursor) {
     if (cursor_ && *cursor_ == cursor) {
         return;

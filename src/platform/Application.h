@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,6 +111,21 @@ public:
     const Profile& profile() const { return profile_; }
     void setProfile(Profile profile) { profile_ = std::move(profile); }
 
+    // The hourglass while the program thinks: it shows at once and stays whatever window
+    // the pointer crosses, until the program is done, when the pointer's own cursor returns.
+    void setBusyCursor(bool busy);
+    bool busyCursor() const { return busy_; }
+
+    // Work a window runs off its thread. Where time only moves when told to (the headless
+    // backend), the clock lets that work finish before it moves, so a script sees the same
+    // answer at the same moment on any machine; the waiter blocks until the work is done.
+    void setBackgroundWorkWaiter(std::function<void()> waiter) { workWaiter_ = std::move(waiter); }
+    void waitForBackgroundWork() {
+        if (workWaiter_) {
+            workWaiter_();
+        }
+    }
+
     // The layer's own bookkeeping
 
     SystemMenus& systemMenus() { return systemMenus_; }
@@ -180,6 +196,9 @@ private:
     Window* capture_ = nullptr;
     Window* focus_ = nullptr;
     std::optional<Cursor> cursor_;
+    std::optional<Cursor> pointerCursor_; // the cursor of the window under the pointer
+    bool busy_ = false;
+    std::function<void()> workWaiter_;
     Profile profile_;
     SystemMenus systemMenus_;
     std::unique_ptr<HelpViewer> helpViewer_;

@@ -15,6 +15,10 @@ Cursor Cursor::cross() {
     return Cursor("cross", nullptr);
 }
 
+Cursor Cursor::wait() {
+    return Cursor("wait", nullptr);
+}
+
 Cursor Cursor::load(std::string_view resourceName) {
     auto image = std::make_shared<IconImage>(loadCursorImage(resourceName));
     return Cursor(toLowerCase(resourceName), std::move(image));

@@ -197,7 +197,8 @@ void Application::routeMouse(Window& top, const InputEvent& event) {
     Window& target = top.childWindowFromPoint(client);
     if (action == MouseAction::Move || action == MouseAction::LeftDown ||
         action == MouseAction::RightDown) {
-        setCursorTo(classCursor(target));
+        pointerCursor_ = classCursor(target);
+        setCursorTo(busy_ ? Cursor::wait() : *pointerCursor_);
     }
     deliverMouse(target, mouseMessage(action), target.screenToClient(screen), event.modifiers);
 }

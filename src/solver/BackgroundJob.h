@@ -46,6 +46,13 @@ public:
     // Asks the work to stop; the result, when it comes, is the work's answer to being stopped.
     void cancel() { thread_.request_stop(); }
 
+    // Blocks until the result is there, leaving it to be taken.
+    void waitUntilReady() const {
+        if (result_.valid()) {
+            result_.wait();
+        }
+    }
+
     // Waits for the result, for callers that are not a window.
     Result wait() { return result_.get(); }
 

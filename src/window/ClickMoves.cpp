@@ -58,7 +58,11 @@ void TableWindow::stockClick() {
             return;
         }
     }
-    apply(game_, move);
+    turnStockCard();
+}
+
+void TableWindow::turnStockCard() {
+    apply(game_, Move::turnStock());
     Pile& stock = table_.stock;
     pushCard(table_.upturned, topSlot(stock).card);
     drawSlot(topSlot(table_.upturned));

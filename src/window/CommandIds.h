@@ -24,6 +24,10 @@ inline constexpr int SuggestMove = 131;
 inline constexpr int AutoReminders = 132;
 inline constexpr int ShowHintWindow = 134;
 inline constexpr int RestoreHintWindow = 135;
+inline constexpr int BestMove = 136;
+inline constexpr int Chances = 137;
+inline constexpr int PlayForMe = 138;
+inline constexpr int AnalyseGame = 139;
 inline constexpr int Help = 141;
 inline constexpr int About = 149;
 } // namespace command

@@ -21,6 +21,9 @@ void TableWindow::dealGame() {
         order = stockForDeal(dealNumber_);
     }
     game_ = dealtState(order, piles);
+    dealtGame_ = game_;
+    playedMoves_.clear();
+    allowAnalysis(false);
     layStock(table_, layout_, order);
     dealPiles(table_, layout_, piles);
     resetHintMarkers();
@@ -32,10 +35,21 @@ void TableWindow::dealGame() {
     }
     nextBackChange_ = FirstBackChangeSeconds;
     reminderGiven_ = false;
+    if (lineToReplay_) {
+        std::vector<Move> line = std::move(*lineToReplay_);
+        lineToReplay_.reset();
+        startPlayingForPlayer(std::move(line));
+    }
 }
 
 void TableWindow::setGame(const GameState& state) {
+    cancelThinking();
+    stopPlayingForPlayer();
     game_ = state;
+    // A position laid by hand has no deal to look back on.
+    dealtGame_.reset();
+    playedMoves_.clear();
+    allowAnalysis(false);
     const auto lay = [](Pile& view, const CardPile& cards) {
         initPile(view, view.x, view.y, view.dx, view.dy);
         for (int k = 0; k < cards.count; ++k) {
@@ -56,6 +70,8 @@ void TableWindow::setGame(const GameState& state) {
 }
 
 void TableWindow::newGame() {
+    cancelThinking();
+    stopPlayingForPlayer();
     if (clockRunning_) {
         stopClock();
     }
@@ -68,6 +84,8 @@ void TableWindow::newGame() {
 void TableWindow::chooseDifficulty(std::uint8_t difficulty) {
     // As New Game does: a pair still shown would be inverted again on the new table.
     stopFlashing();
+    cancelThinking();
+    stopPlayingForPlayer();
     settings().difficulty = difficulty;
     table_.dealPending = true;
     applyDifficulty();

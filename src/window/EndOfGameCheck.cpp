@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
 #include "records/Statistics.h"
+#include "window/CommandIds.h"
 #include "window/TableWindow.h"
 
 namespace mero {
@@ -51,6 +52,7 @@ void TableWindow::checkEndOfGame() {
         platform::messageBeep(0);
         platform::messageBox(this, text, "Sorry", platform::MB_ICONSTOP | platform::MB_OK);
         endGame(false);
+        allowAnalysis(dealtGame_.has_value());
     }
 }
 

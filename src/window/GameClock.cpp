@@ -30,6 +30,12 @@ void TableWindow::onTimer(int id) {
     case FlashTimerId:
         flashStep();
         break;
+    case ThinkingTimerId:
+        pollThinking();
+        break;
+    case PlayForMeTimerId:
+        playForMeStep();
+        break;
     default:
         break;
     }

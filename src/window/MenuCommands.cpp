@@ -15,7 +15,15 @@
 
 namespace mero {
 
-void TableWindow::onCommand(int id, int, platform::Window*) {
+void TableWindow::onCommand(int id, int notification, platform::Window*) {
+    if (playingForPlayer_) {
+        // A key stops Play for Me and does nothing else; a command chosen from the menu is
+        // what the player wants next. Choosing Play for Me again only stops it.
+        stopPlayingForPlayer();
+        if (notification == platform::NOTIFY_ACCELERATOR || id == command::PlayForMe) {
+            return;
+        }
+    }
     switch (id) {
     case command::NewGame:
         if (!refusedDuringDrag()) {
@@ -85,6 +93,24 @@ void TableWindow::onCommand(int id, int, platform::Window*) {
         break;
     case command::RestoreHintWindow:
         restoreHintWindowCommand();
+        break;
+    case command::BestMove:
+        bestMoveCommand();
+        break;
+    case command::Chances:
+        if (!refusedDuringDrag()) {
+            chancesCommand();
+        }
+        break;
+    case command::PlayForMe:
+        if (!refusedDuringDrag()) {
+            playForMeCommand();
+        }
+        break;
+    case command::AnalyseGame:
+        if (!refusedDuringDrag()) {
+            analyseGameCommand();
+        }
         break;
     case command::Help:
         showHelp();

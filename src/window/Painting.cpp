@@ -79,9 +79,14 @@ void TableWindow::paintTable(const platform::Rect& update) {
     // that the tick restoring it leaves the cards as they are, not inverted.
     const ReminderPair& shownPair = reminders_.pairs[1];
     if (reminders_.flashing && reminders_.pairCount > 0 && shownPair.shown) {
+        // A pair of one pile with itself (Best Move turning the stock) is one inverted card.
+        const bool onePile = shownPair.source == shownPair.foundation;
         for (const PileId id : {shownPair.source, shownPair.foundation}) {
             if (const Pile& pile = table_.pile(id); meets(pileRect(pile), update)) {
                 invertCard(topSlot(pile));
+            }
+            if (onePile) {
+                break;
             }
         }
     }

@@ -52,6 +52,10 @@ std::vector<std::string> TableWindow::dumpState() const {
           << " wastePileCount=" << int{settings().wastePileCount};
     lines.push_back(state.str());
     lines.push_back("state deal=" + std::to_string(dealNumber_));
+    if (thinking() || playingForPlayer_) {
+        lines.push_back(std::string("state thinking=") + (thinking() ? "1" : "0") +
+                        " playingForMe=" + (playingForPlayer_ ? "1" : "0"));
+    }
 
     const Settings& options = settings();
     std::ostringstream optionLine;

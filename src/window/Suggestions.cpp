@@ -11,9 +11,12 @@ namespace mero {
 
 namespace {
 
+// A pair of one pile with itself (the stock, for turning a card) flashes that pile alone.
 void invertPair(TableWindow& window, const ReminderPair& pair) {
     window.invertCard(topSlot(window.table().pile(pair.source)));
-    window.invertCard(topSlot(window.table().pile(pair.foundation)));
+    if (pair.foundation != pair.source) {
+        window.invertCard(topSlot(window.table().pile(pair.foundation)));
+    }
 }
 
 } // namespace

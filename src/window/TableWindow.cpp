@@ -116,6 +116,8 @@ TableWindow::TableWindow(TableWindowOptions options)
 
     createStatusControls();
     hintWindow_.reset();
+    // Where time only passes when told to, it waits for the window's thinking first.
+    platform::Application::current().setBackgroundWorkWaiter([this] { thinking_.waitUntilDone(); });
 }
 
 void TableWindow::createStatusControls() {
@@ -132,6 +134,15 @@ void TableWindow::createStatusControls() {
 }
 
 TableWindow::~TableWindow() {
+    thinking_.cancel();
+    if (platform::Application* app = platform::Application::currentOrNull()) {
+        app->setBackgroundWorkWaiter({});
+        app->setBusyCursor(false);
+        if (isCreated()) {
+            app->killTimer(*this, ThinkingTimerId);
+            app->killTimer(*this, PlayForMeTimerId);
+        }
+    }
     closeHintWindow();
     if (platform::Application::currentOrNull() != nullptr && isCreated()) {
         stopClock();

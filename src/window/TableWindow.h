@@ -19,6 +19,7 @@
 #include "window/KeyFocus.h"
 #include "window/Layout.h"
 #include "window/Table.h"
+#include "window/Thinking.h"
 
 #include <cstdint>
 #include <memory>
@@ -120,6 +121,8 @@ public:
     // ---- Click moves ----
     void onLeftButtonDown(platform::Point p) override;
     void stockClick();
+    // Turns the stock's top card (the move allowed), drawn and recorded.
+    void turnStockCard();
     void upturnedClick(platform::Point press);
     void wasteClick(int w, platform::Point press);
     void foundationClick(int f);
@@ -243,6 +246,36 @@ public:
     void flashStep();
     void stopFlashing();
 
+    // ---- The solver's advice (Thinking*.cpp, BestMove.cpp, Chances.cpp, PlayForMe.cpp,
+    // GameAnalysisCommand.cpp) ----
+
+    // Starts work off the window's thread in place of any before it; its answer runs here
+    // once the poll (timer 4) finds it done. The hourglass shows while it takes long.
+    void startThinking(Thinking::Work work);
+    // Drops the work and its answer: a move, undo, a new game or the window's end makes the
+    // question moot.
+    void cancelThinking();
+    bool thinking() const { return thinking_.busy(); }
+    void pollThinking();
+    // The seed of the fair player's samples: the same deal and move give the same advice.
+    std::uint64_t adviceSeed() const;
+    void bestMoveCommand();    // 136
+    void chancesCommand();     // 137
+    void playForMeCommand();   // 138
+    void analyseGameCommand(); // 139
+    // Analyse Game is offered after a lost game only.
+    void allowAnalysis(bool allowed);
+    // Plays the line's moves one a tick, or the fair player's choices when it is empty.
+    void startPlayingForPlayer(std::vector<Move> line);
+    void playForMeStep();
+    void stopPlayingForPlayer();
+    bool playingForPlayer() const { return playingForPlayer_; }
+    // Makes one of the game's moves as if the player had made it, drawn, recorded and
+    // checked for the end of the game.
+    void playMove(Move move);
+    // The winning line of an analysed deal, played from its start one move a tick.
+    void replayWinningLine(std::vector<Move> line);
+
     // ---- Hint window (HintWindowCommands.cpp) ----
     void openHintWindow(bool refresh);
     void closeHintWindow();
@@ -328,6 +361,20 @@ private:
     bool keyboardSelection_ = false;
     std::uint32_t dealNumber_ = 0;
     std::optional<std::uint32_t> chosenDeal_; // the deal the next dealing paint lays
+
+    Thinking thinking_;
+    bool playingForPlayer_ = false;
+    // The moves Play for Me has still to make: a replayed winning line; empty, the fair
+    // player decides each one.
+    std::vector<Move> movesToPlay_;
+    std::size_t nextMoveToPlay_ = 0;
+    // A winning line to play out once its deal has been laid again.
+    std::optional<std::vector<Move>> lineToReplay_;
+    // This game from its deal: the state dealt and every move played, kept past the end of
+    // the game (when the undo log is let go) for Analyse Game.
+    std::optional<GameState> dealtGame_;
+    std::vector<Move> playedMoves_;
+    bool analysisAllowed_ = false; // as the menu resource starts it: grey
     std::vector<std::unique_ptr<platform::StaticControl>> statusControls_;
 };
 

@@ -14,6 +14,16 @@ inline constexpr int WinAnimationCycle = 5;    // King, 13a, 13b, 13a, King
 inline constexpr int FlashTimerId = 3;
 inline constexpr int FlashPeriodMs = 300;
 
+// While the window thinks it looks for the answer this often, and shows the hourglass once
+// the thinking has taken longer than a moment.
+inline constexpr int ThinkingTimerId = 4;
+inline constexpr int ThinkingPollMs = 50;
+inline constexpr int HourglassAfterMs = 100;
+
+// Play for Me makes one move this often.
+inline constexpr int PlayForMeTimerId = 5;
+inline constexpr int PlayForMePeriodMs = 300;
+
 // The card back changes 27 to 38 seconds of game time after the last change.
 inline constexpr int FirstBackChangeSeconds = 27;
 inline constexpr int BackChangeSpreadSeconds = 12;

@@ -7,10 +7,15 @@
 namespace mero {
 
 void TableWindow::recordMove() {
+    cancelThinking();
+    if (!game_.undoLog.empty()) {
+        playedMoves_.push_back(game_.undoLog.moves[game_.undoLog.count - 1]);
+    }
     enableMenuItem(command::Undo, true);
 }
 
 void TableWindow::clearUndo() {
+    cancelThinking();
     enableMenuItem(command::Undo, false);
 }
 
@@ -18,6 +23,8 @@ void TableWindow::undo() {
     // A flashed pair is restored first: taking a card back under it would leave the
     // restoring inversion on whatever card lies there afterwards.
     stopFlashing();
+    cancelThinking();
+    stopPlayingForPlayer();
     if (game_.undoLog.empty()) {
         platform::messageBeep(0);
         return;
@@ -27,6 +34,9 @@ void TableWindow::undo() {
     }
     const Move move = game_.undoLog.moves[game_.undoLog.count - 1];
     mero::undo(game_);
+    if (!playedMoves_.empty()) {
+        playedMoves_.pop_back();
+    }
     Pile& from = table_.pile(move.from);
     Pile& to = table_.pile(move.to);
 

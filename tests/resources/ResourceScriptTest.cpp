@@ -60,7 +60,8 @@ std::vector<MenuLine> flatten(const std::vector<MenuItemTemplate>& items) {
             lines.push_back({item.text, item.id});
         }
         EXPECT_FALSE(item.checked) << item.text;
-        EXPECT_FALSE(item.grayed) << item.text;
+        // Analyse Game waits for a lost game; every other item starts enabled.
+        EXPECT_EQ(item.grayed, !item.isPopup && item.id == 139) << item.text;
     }
     return lines;
 }
@@ -98,6 +99,11 @@ TEST(MainMenu, HoldsEveryItemInOrderWithItsTextAndId) {
         {"&Show", 134},
         {"&Restore", 135},
         {"<", 0},
+        {"-", 0},
+        {"&Best Move\tF4", 136},
+        {"&Chances...", 137},
+        {"&Play for Me", 138},
+        {"Analyse &Game...", 139},
         {"<", 0},
         {"> &Help", 0},
         {"&Help\tF1", 141},
@@ -120,11 +126,9 @@ TEST(AcceleratorKeys, MapBackspaceAndTheFunctionKeysToTheirCommands) {
         int key, command;
         bool alt;
     };
-    const std::vector<Expected> expected{{0x08, 111, true},
-                                         {0x08, 111, false},
-                                         {0x70, 141, false},
-                                         {0x71, 101, false},
-                                         {0x72, 131, false}};
+    const std::vector<Expected> expected{{0x08, 111, true},  {0x08, 111, false},
+                                         {0x70, 141, false}, {0x71, 101, false},
+                                         {0x72, 131, false}, {0x73, 136, false}};
     ASSERT_EQ(table->entries.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(table->entries[i].virtualKey, expected[i].key) << i;

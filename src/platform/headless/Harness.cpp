@@ -20,9 +20,11 @@ Harness::Harness(HarnessOptions options) {
     if (options.profilePath) {
         application_->setProfile(Profile(*options.profilePath));
     }
+    backend_.setBeforeTimePasses([this] { application_->waitForBackgroundWork(); });
 }
 
 Harness::~Harness() {
+    backend_.setBeforeTimePasses({});
     application_.reset();
 }
 

@@ -104,6 +104,16 @@ void HeadlessBackend::present(NativeWindowId id, const Rect& changed) {
     }
 }
 
+void HeadlessBackend::setNow(std::int64_t ms) {
+    if (ms <= now_) {
+        return;
+    }
+    if (beforeTimePasses_) {
+        beforeTimePasses_();
+    }
+    now_ = ms;
+}
+
 void HeadlessBackend::setCursor(const Cursor& cursor) {
     cursor_ = cursor;
 }

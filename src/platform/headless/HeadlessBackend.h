@@ -54,7 +54,10 @@ public:
 
     // Virtual clock
 
-    void setNow(std::int64_t ms) { now_ = ms; }
+    // Moves the clock to `ms` (never back); what was told to run before time passes runs
+    // first.
+    void setNow(std::int64_t ms);
+    void setBeforeTimePasses(std::function<void()> hook) { beforeTimePasses_ = std::move(hook); }
 
     // Input
 
@@ -110,6 +113,7 @@ private:
 
     Size screen_{640, 480};
     std::int64_t now_ = 0;
+    std::function<void()> beforeTimePasses_;
     LocalDateTime startTime_{1991, 3, 15, 12, 0, 0, 0};
     std::string moduleFileName_ = "/tmp/merovantile/merovantile";
     std::function<void(const std::string&)> listener_;

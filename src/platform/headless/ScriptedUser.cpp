@@ -150,7 +150,7 @@ std::optional<InputEvent> HeadlessBackend::waitEvent(std::optional<std::int64_t>
         // Outside modal windows the virtual clock moves only when the harness says so; a wait
         // with a deadline stands for that time passing.
         if (deadlineMs) {
-            now_ = std::max(now_, *deadlineMs);
+            setNow(*deadlineMs);
         }
         return std::nullopt;
     }
@@ -163,10 +163,10 @@ std::optional<InputEvent> HeadlessBackend::waitEvent(std::optional<std::int64_t>
     }
     ActiveAnswer& active = active_[level];
     if (deadlineMs && *deadlineMs < active.dueMs) {
-        now_ = std::max(now_, *deadlineMs);
+        setNow(*deadlineMs);
         return std::nullopt;
     }
-    now_ = std::max(now_, active.dueMs);
+    setNow(active.dueMs);
     applyAnswer(level);
     return pollEvent();
 }

@@ -38,8 +38,9 @@ SdlSurfacePtr makeIconSurface(const IconImage& icon, int scale) {
 
 SdlCursorPtr makeCursor(const Cursor& cursor, int scale) {
     if (cursor.image() == nullptr) {
-        const auto shape =
-            cursor.isSystemCross() ? SDL_SYSTEM_CURSOR_CROSSHAIR : SDL_SYSTEM_CURSOR_ARROW;
+        const auto shape = cursor.isSystemCross()  ? SDL_SYSTEM_CURSOR_CROSSHAIR
+                           : cursor.isSystemWait() ? SDL_SYSTEM_CURSOR_WAIT
+                                                   : SDL_SYSTEM_CURSOR_ARROW;
         return SdlCursorPtr(SDL_CreateSystemCursor(shape));
     }
     const IconImage& image = *cursor.image();

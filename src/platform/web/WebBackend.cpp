@@ -255,6 +255,10 @@ void WebBackend::setCursor(const Cursor& cursor) {
         host_.setCursor("crosshair");
         return;
     }
+    if (cursor.isSystemWait()) {
+        host_.setCursor("wait");
+        return;
+    }
     const std::string& resource = cursor.name(); // resources are found whatever the case
     if (!definedCursors_.contains(cursor.name()) && cursor.image() != nullptr &&
         hasResource(ResourceKind::Cursor, resource)) {

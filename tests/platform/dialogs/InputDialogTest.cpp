@@ -53,12 +53,12 @@ TEST_F(InputDialogs, TypedTextIsHeldToTheLimitAndEnterIsOk) {
 }
 
 TEST(ProgramScript, EveryResourceTheProgramNamesIsThere) {
-    for (const char* name :
-         {"RECORDS", "HINT", "32514", "ABOUT", "ABOUT2", "ABOUT3", "ABOUT4", "ABOUT5", "ABOUT6"}) {
+    for (const char* name : {"RECORDS", "HINT", "32514", "ABOUT", "ABOUT2", "ABOUT3", "ABOUT4",
+                             "ABOUT5", "ABOUT6", "ANALYSIS"}) {
         EXPECT_NO_THROW(findDialogTemplate(name)) << name;
     }
     EXPECT_EQ(findMenuTemplate("MAINMENU").items.size(), 5u);
-    EXPECT_EQ(findAccelerators("AccelKeys").entries.size(), 5u);
+    EXPECT_EQ(findAccelerators("AccelKeys").entries.size(), 6u);
 }
 
 TEST(ProgramScript, MissingNameFailsLoudlyNamingIt) {

@@ -1,0 +1,85 @@
+// Work runs on a thread of its own where the platform has threads. A browser page built
+// without them thinks on its one thread: the answer is there as soon as start returns, and
+// the callers keep that work short.
+#include "window/Thinking.h"
+
+#include "window/ThinkingOnThread.h"
+
+#if MERO_THINKING_ON_THREAD
+#include "solver/BackgroundJob.h"
+#endif
+
+namespace mero {
+
+#if MERO_THINKING_ON_THREAD
+
+struct Thinking::Job {
+    explicit Job(Work work) : background(std::move(work)) {}
+    solver::BackgroundJob<Answer> background;
+};
+
+bool Thinking::busy() const {
+    return job_ != nullptr;
+}
+
+std::optional<Thinking::Answer> Thinking::takeAnswer() {
+    if (!job_ || !job_->background.ready()) {
+        return std::nullopt;
+    }
+    std::optional<Answer> answer = job_->background.take();
+    job_.reset();
+    return answer;
+}
+
+void Thinking::waitUntilDone() const {
+    if (job_) {
+        job_->background.waitUntilReady();
+    }
+}
+
+#else
+
+struct Thinking::Job {
+    explicit Job(Work work) : answer(work(std::stop_token{})) {}
+    Answer answer;
+};
+
+bool Thinking::busy() const {
+    return job_ != nullptr;
+}
+
+std::optional<Thinking::Answer> Thinking::takeAnswer() {
+    if (!job_) {
+        return std::nullopt;
+    }
+    Answer answer = std::move(job_->answer);
+    job_.reset();
+    return answer;
+}
+
+void Thinking::waitUntilDone() const {}
+
+#endif
+
+Thinking::Thinking() = default;
+
+Thinking::~Thinking() {
+    cancel();
+}
+
+void Thinking::start(Work work, std::int64_t nowMs) {
+    cancel();
+    startedMs_ = nowMs;
+    job_ = std::make_unique<Job>(std::move(work));
+}
+
+void Thinking::cancel() {
+#if MERO_THINKING_ON_THREAD
+    if (job_) {
+        job_->background.cancel();
+    }
+#endif
+    job_.reset(); // the background job joins its thread here
+}
+
+} // namespace mero

@@ -1,0 +1,43 @@
+// The table window's one piece of thinking at a time: work that computes an answer off the
+// window's thread, and the answer, run on the window's thread once the window finds the work
+// done. Starting new work or cancelling drops the old work and its answer.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+
+namespace mero {
+
+class Thinking {
+public:
+    // What the window does with the result; it runs on the window's thread.
+    using Answer = std::function<void()>;
+    // Must not touch the window: it runs on a thread of its own, given copies of what it needs.
+    using Work = std::function<Answer(std::stop_token)>;
+
+    Thinking();
+    ~Thinking();
+    Thinking(const Thinking&) = delete;
+    Thinking& operator=(const Thinking&) = delete;
+
+    void start(Work work, std::int64_t nowMs);
+    // Asks the work to stop and waits for it, which takes milliseconds; its answer is dropped.
+    void cancel();
+    bool busy() const;
+    std::int64_t startedMs() const { return startedMs_; }
+    // The answer once the work is done (an empty one when the work had nothing to say), taken
+    // once; nothing while it is still thinking or when nothing was started.
+    std::optional<Answer> takeAnswer();
+    // Blocks until the work is done.
+    void waitUntilDone() const;
+
+private:
+    struct Job;
+    std::unique_ptr<Job> job_;
+    std::int64_t startedMs_ = 0;
+};
+
+} // namespace mero

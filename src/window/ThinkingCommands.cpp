@@ -1,0 +1,51 @@
+// The window's side of thinking: the work starts, timer 4 looks for its answer, the hourglass
+// shows when it takes longer than a moment, and the answer runs on the window's thread.
+#include "platform/Application.h"
+#include "window/TableWindow.h"
+#include "window/Timing.h"
+
+namespace mero {
+
+void TableWindow::startThinking(Thinking::Work work) {
+    platform::Application& app = platform::Application::current();
+    thinking_.start(std::move(work), app.backend().nowMs());
+    if (!app.setTimer(*this, ThinkingTimerId, ThinkingPollMs)) {
+        thinking_.cancel();
+        reportNoTimer();
+    }
+}
+
+void TableWindow::cancelThinking() {
+    if (!thinking_.busy()) {
+        return;
+    }
+    thinking_.cancel();
+    platform::Application& app = platform::Application::current();
+    app.killTimer(*this, ThinkingTimerId);
+    app.setBusyCursor(false);
+}
+
+void TableWindow::pollThinking() {
+    platform::Application& app = platform::Application::current();
+    std::optional<Thinking::Answer> answer = thinking_.takeAnswer();
+    if (!answer) {
+        if (!thinking_.busy()) {
+            app.killTimer(*this, ThinkingTimerId);
+        } else if (app.backend().nowMs() - thinking_.startedMs() >= HourglassAfterMs) {
+            app.setBusyCursor(true);
+        }
+        return;
+    }
+    app.killTimer(*this, ThinkingTimerId);
+    app.setBusyCursor(false);
+    if (*answer) {
+        (*answer)();
+    }
+}
+
+std::uint64_t TableWindow::adviceSeed() const {
+    return (std::uint64_t{dealNumber_} << 16) ^ game_.undoLog.count ^
+           (std::uint64_t{game_.wastePileCount} << 56);
+}
+
+} // namespace mero

@@ -1,0 +1,110 @@
+// The window thinks off its own thread: the clock ticks, a drag works and the hourglass shows
+// while it does; a move drops the thinking and its answer; a key only stops Play for Me.
+#include "TableHarness.h"
+#include "window/Timing.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace mero::testing_support {
+namespace {
+
+class Thinking : public TableHarness {
+protected:
+    // Work that thinks until it is told to stop; its answer sets `answered`.
+    void startEndlessThinking() {
+        window().startThinking([this](std::stop_token stop) -> mero::Thinking::Answer {
+            while (!stop.stop_requested()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return [this] { answered = true; };
+        });
+        // On a desktop time passes while the work thinks; here it would wait for the work.
+        harness().application().setBackgroundWorkWaiter({});
+    }
+
+    bool answered = false;
+};
+
+TEST_F(Thinking, ClockTicksAndADragLandsWhileTheWindowThinks) {
+    start(stockTurning({41}), true);
+    turnCard();
+    ASSERT_TRUE(window().clockRunning());
+    harness().takeEvents();
+    startEndlessThinking();
+
+    harness().wait(2000);
+    EXPECT_EQ(window().elapsed(), 2);
+    EXPECT_TRUE(window().thinking());
+    const auto thinkingEvents = harness().takeEvents();
+    EXPECT_TRUE(sawEvent(thinkingEvents, "cursor wait")) << eventLog();
+    EXPECT_TRUE(sawEvent(thinkingEvents, "status 501 \"Time: 2\"")) << eventLog();
+
+    harness().press(upturnedPoint());
+    harness().move(wastePoint(1));
+    harness().release(wastePoint(1));
+    EXPECT_EQ(window().game().wastePile(1).top(), 41);
+    // The move made the question moot: the work is dropped, its answer never comes.
+    EXPECT_FALSE(window().thinking());
+    EXPECT_FALSE(harness().application().busyCursor());
+    harness().wait(500);
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(Thinking, QuickAnswerComesAtTheFirstLookWithoutAnHourglass) {
+    start();
+    window().startThinking(
+        [this](std::stop_token) -> mero::Thinking::Answer { return [this] { answered = true; }; });
+    harness().wait(50);
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(window().thinking());
+    EXPECT_FALSE(sawEvent(harness().takeEvents(), "cursor wait"));
+}
+
+TEST_F(Thinking, BestMoveToTurnTheStockFlashesTheStockAlone) {
+    start();
+    harness().command(command::BestMove);
+    harness().wait(ThinkingPollMs);
+    const CardSlot& stock = topSlot(table().stock);
+    const std::string stockInverted = "invert " + std::to_string(stock.x) + " " +
+                                      std::to_string(stock.y) + " " + std::to_string(CardWidth) +
+                                      " " + std::to_string(CardHeight);
+    std::vector<std::string> inverts;
+    for (const std::string& line : harness().takeEvents()) {
+        if (line.rfind("invert ", 0) == 0) {
+            inverts.push_back(line);
+        }
+    }
+    EXPECT_EQ(inverts, std::vector<std::string>{stockInverted}) << eventLog();
+    EXPECT_TRUE(window().reminders().flashing);
+}
+
+TEST_F(Thinking, NewGameDropsTheThinking) {
+    start();
+    startEndlessThinking();
+    harness().wait(200);
+    harness().command(command::NewGame);
+    harness().wait(500);
+    EXPECT_FALSE(window().thinking());
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(Thinking, AKeyOnlyStopsPlayForMe) {
+    start(stockTurning({41, 43, 45}));
+    harness().command(command::PlayForMe);
+    harness().wait(700);
+    const int stockLeft = window().game().stock().count;
+    ASSERT_LT(stockLeft, StockSize);
+    ASSERT_TRUE(window().playingForPlayer());
+
+    // F2 is New Game's key: while the game plays itself it only stops the play.
+    ASSERT_TRUE(harness().key("F2"));
+    harness().wait(1000);
+    EXPECT_FALSE(window().playingForPlayer());
+    EXPECT_EQ(window().game().stock().count, stockLeft);
+    EXPECT_FALSE(window().table().dealPending);
+}
+
+} // namespace
+} // namespace mero::testing_support
