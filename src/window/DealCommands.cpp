@@ -23,6 +23,7 @@ void TableWindow::dealGame() {
     game_ = dealtState(order, piles);
     dealtGame_ = game_;
     playedMoves_.clear();
+    programMoved_ = false;
     allowAnalysis(false);
     layStock(table_, layout_, order);
     dealPiles(table_, layout_, piles);
@@ -49,6 +50,7 @@ void TableWindow::setGame(const GameState& state) {
     // A position laid by hand has no deal to look back on.
     dealtGame_.reset();
     playedMoves_.clear();
+    programMoved_ = false;
     allowAnalysis(false);
     const auto lay = [](Pile& view, const CardPile& cards) {
         initPile(view, view.x, view.y, view.dx, view.dy);

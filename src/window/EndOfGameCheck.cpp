@@ -35,7 +35,7 @@ void TableWindow::checkEndOfGame() {
         stopFlashing();
         clockWanted_ = false;
         startWinAnimation();
-        if (isRecordTime(currentLevelStats(records_), elapsed_)) {
+        if (!programMoved_ && isRecordTime(currentLevelStats(records_), elapsed_)) {
             askRecordHolder(elapsed_);
         } else {
             platform::messageBeep(0);

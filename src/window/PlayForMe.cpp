@@ -1,6 +1,7 @@
 // Play for Me: every 300 ms (timer 5) the window makes one move for the player, the fair
 // player's choice or the next move of a replayed winning line, until the game ends or the
-// player clicks or presses a key. The game counts as the player's own.
+// player clicks or presses a key. The game counts as the player's own, but a time the program
+// helped to make is never a record.
 #include "game/Rules.h"
 #include "platform/Application.h"
 #include "solver/FairPlayer.h"
@@ -99,6 +100,7 @@ void TableWindow::playMove(Move move) {
     if (game_.selection) {
         clearSelection(true);
     }
+    programMoved_ = true;
     if (!clockRunning_) {
         startClock();
     }

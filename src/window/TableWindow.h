@@ -374,6 +374,9 @@ private:
     // the game (when the undo log is let go) for Analyse Game.
     std::optional<GameState> dealtGame_;
     std::vector<Move> playedMoves_;
+    // The program made a move of this game (Play for Me, a replay): it counts as the
+    // player's game, but its time is never a record.
+    bool programMoved_ = false;
     bool analysisAllowed_ = false; // as the menu resource starts it: grey
     std::vector<std::unique_ptr<platform::StaticControl>> statusControls_;
 };

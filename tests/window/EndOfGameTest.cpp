@@ -109,6 +109,24 @@ TEST_F(EndOfGame, WinInExactlyTheFastestTimeIsNoRecord) {
     EXPECT_EQ(window().records().levels[Easy].bestTime, 1);
 }
 
+TEST_F(EndOfGame, AWinThePlayerLeftToTheProgramCountsButIsNoRecord) {
+    start(stockTurning(winningSequence().cards));
+    playAllButTheLastCard();
+    harness().answer("OK");
+    harness().answer("OK");
+    window().startPlayingForPlayer(
+        {Move::turnStock(),
+         Move::toFoundation(PileId::Upturned, winningSequence().foundations.back())});
+    harness().wait(1000);
+    const std::vector<std::string> events = harness().takeEvents();
+    EXPECT_TRUE(sawEvent(events, "messagebox \"Congratulations!\" \"You won!\" exclamation"))
+        << eventLog();
+    EXPECT_EQ(indexOf(events, "dialog 32514"), events.size()) << "no name asked for a record";
+    const LevelStats& easy = window().records().levels[Easy];
+    EXPECT_EQ(easy.won, 1);
+    EXPECT_EQ(easy.bestTime, 0);
+}
+
 TEST_F(EndOfGame, TurningTheLastUnplayableCardLosesWithEveryCardLeft) {
     // Cards foundations could take come first; the last seven turned fit nowhere.
     std::vector<Card> order;
