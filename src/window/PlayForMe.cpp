@@ -4,8 +4,6 @@
 // helped to make is never a record.
 #include "game/Rules.h"
 #include "platform/Application.h"
-#include "solver/FairPlayer.h"
-#include "solver/GameStateConversion.h"
 #include "window/CommandIds.h"
 #include "window/TableWindow.h"
 #include "window/Timing.h"
@@ -72,20 +70,10 @@ void TableWindow::playForMeStep() {
         playMove(movesToPlay_[nextMoveToPlay_++]);
         return;
     }
-    const solver::Position position = solver::positionOfGame(game_);
-    const std::uint64_t seed = adviceSeed();
-    startThinking([this, position, seed](std::stop_token stop) -> Thinking::Answer {
-        const std::optional<solver::FairDecision> decision =
-            solver::chooseFairMove(position, solver::NormalFairPlayer, seed, stop);
-        if (!decision) {
-            return {};
+    thinkOfFairMove([this](Move move) {
+        if (playingForPlayer_) {
+            playMove(move);
         }
-        const Move move = solver::toGameMove(decision->move);
-        return [this, move] {
-            if (playingForPlayer_) {
-                playMove(move);
-            }
-        };
     });
 }
 

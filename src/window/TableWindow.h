@@ -22,6 +22,7 @@
 #include "window/Thinking.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -259,6 +260,9 @@ public:
     void pollThinking();
     // The seed of the fair player's samples: the same deal and move give the same advice.
     std::uint64_t adviceSeed() const;
+    // Asks the fair player for its move in the game as it stands; a move it finds is handed
+    // to withMove on the window's thread.
+    void thinkOfFairMove(std::function<void(Move)> withMove);
     void bestMoveCommand();    // 136
     void chancesCommand();     // 137
     void playForMeCommand();   // 138

@@ -1,6 +1,8 @@
 // The window's side of thinking: the work starts, timer 4 looks for its answer, the hourglass
 // shows when it takes longer than a moment, and the answer runs on the window's thread.
 #include "platform/Application.h"
+#include "solver/FairPlayer.h"
+#include "solver/GameStateConversion.h"
 #include "window/TableWindow.h"
 #include "window/Timing.h"
 
@@ -41,6 +43,20 @@ void TableWindow::pollThinking() {
     if (*answer) {
         (*answer)();
     }
+}
+
+void TableWindow::thinkOfFairMove(std::function<void(Move)> withMove) {
+    const solver::Position position = solver::positionOfGame(game_);
+    const std::uint64_t seed = adviceSeed();
+    startThinking(
+        [position, seed, withMove = std::move(withMove)](std::stop_token stop) -> Thinking::Answer {
+            const std::optional<solver::FairDecision> decision =
+                solver::chooseFairMove(position, solver::NormalFairPlayer, seed, stop);
+            if (!decision) {
+                return {};
+            }
+            return [withMove, move = solver::toGameMove(decision->move)] { withMove(move); };
+        });
 }
 
 std::uint64_t TableWindow::adviceSeed() const {

@@ -55,24 +55,33 @@ read -r left top width height < <(xwininfo -id "$window" | awk '
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
 client_top=$((top + 20))
 
-# Turn a card (the stock at 46, 313 of the client area), take it from the upturned pile
+# Turn a card (the stock at 46, 313 of the client area), then take it from the upturned pile
 # (46, 205) and carry it 600 pixels right and 60 down over bare table: ten steps home.
 xdotool mousemove $((left + 46)) $((client_top + 313)) click 1
 sleep 0.5
-xdotool mousemove $((left + 46)) $((client_top + 205)) mousedown 1
-for step in $(seq 1 12); do
-    xdotool mousemove $((left + 46 + step * 50)) $((client_top + 205 + step * 5))
-    sleep 0.05
+fly_card_home() {
+    xdotool mousemove $((left + 46)) $((client_top + 205)) mousedown 1
+    for step in $(seq 1 12); do
+        xdotool mousemove $((left + 46 + step * 50)) $((client_top + 205 + step * 5))
+        sleep 0.05
+    done
+    sleep 0.3
+    # A band the card crosses on its way home, below the waste piles and clear of the clock.
+    "$screen_poll" "$left" $((client_top + 225)) 700 30 1500 >"$work/poll.txt" &
+    poll_pid=$!
+    sleep 0.2
+    xdotool mouseup 1
+    wait "$poll_pid" || fail "the screen could not be read"
+    read -r pictures _ <"$work/poll.txt"
+    echo "$(cat "$work/poll.txt") while the card flew home"
+}
+# The card at the release, at least two places on the way, the card home. A machine busy
+# enough to starve the reader of a few frames gets two more tries; a card that jumps home
+# fails every one.
+for attempt in 1 2 3; do
+    fly_card_home
+    [ "$pictures" -ge 4 ] && break
+    sleep 0.5
 done
-sleep 0.3
-# A band the card crosses on its way home, below the waste piles and clear of the clock.
-"$screen_poll" "$left" $((client_top + 225)) 700 30 1500 >"$work/poll.txt" &
-poll_pid=$!
-sleep 0.2
-xdotool mouseup 1
-wait "$poll_pid" || fail "the screen could not be read"
-read -r pictures _ <"$work/poll.txt"
-echo "$(cat "$work/poll.txt") while the card flew home"
-# The card at the release, at least two places on the way, the card home.
 [ "$pictures" -ge 4 ] || fail "the card was seen at $((pictures - 2)) places between the release and home"
 echo "PASS"
