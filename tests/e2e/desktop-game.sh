@@ -11,41 +11,13 @@ set -uo pipefail
 program=$1
 script_driver=$2
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/virtual-display.sh"
 step() { echo "-- $*"; }
 
-work=$(mktemp -d /tmp/mero-e2e.XXXXXX) || fail "cannot make a temporary folder"
-xvfb_pid=
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    [ -n "$game_pid" ] && wait "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
-    if [ "${keep_work:-0}" = 1 ]; then
-        echo "pictures and logs kept in $work" >&2
-    else
-        rm -rf "$work"
-    fi
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-for tool in xdotool xwininfo import convert compare; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (./test installs it)"
-done
-
-# wait_for and start_virtual_display
-source "$(dirname "$0")/virtual-display.sh"
+missing_xvfb="Xvfb is not installed, so the desktop program cannot be shown"
+begin_e2e_run mero-e2e xdotool xwininfo import convert compare Xvfb
 
 # ---- a virtual display of our own ----------------------------------------------------------
-command -v Xvfb >/dev/null || {
-    echo "SKIP: Xvfb is not installed, so the desktop program cannot be shown" >&2
-    exit 77
-}
 if ! start_virtual_display 91 140; then
     echo "SKIP: no virtual X display could be started:" >&2
     cat "$work/xvfb.log" >&2
@@ -76,8 +48,7 @@ read -r client_width client_height < <(identify -format '%w %h' "$work/h-start.p
 # ---- the real program --------------------------------------------------------------------
 mkdir "$work/program"
 cp "$program" "$work/program/merovantile"
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/leak-suppressions.txt:print_suppressions=0"
+use_leak_suppressions
 (cd "$work/program" && MERO_SCALE=1 MERO_BENCH=1 exec ./merovantile) >"$work/game.log" 2>&1 &
 game_pid=$!
 

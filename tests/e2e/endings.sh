@@ -10,44 +10,21 @@ set -uo pipefail
 
 program=$1
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/virtual-display.sh"
 
-work=$(mktemp -d /tmp/mero-endings.XXXXXX) || fail "cannot make a temporary folder"
-xvfb_pid=
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-command -v Xvfb >/dev/null || {
-    echo "SKIP: Xvfb is not installed" >&2
-    exit 77
-}
-for tool in xdotool xwininfo; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (./test installs it)"
-done
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/leak-suppressions.txt:print_suppressions=0"
-
-source "$here/virtual-display.sh" # wait_for and start_virtual_display
+# A game still running at the end has outlived the ending it was given (and maybe its
+# display), so nothing short of KILL is sure to stop it.
+game_stop_signal=KILL
+begin_e2e_run mero-endings Xvfb xdotool xwininfo
+use_leak_suppressions
 
 # Plays up to the ending $1 (xserver, xserver-in-dialog, TERM, HUP or INT), then checks the
 # exit status ($2) and the records.
 run_ending() {
     local ending=$1 expected_status=$2
     echo "-- $ending"
-    start_virtual_display 151 190 || {
-        echo "SKIP: no virtual X display could be started: $(cat "$work/xvfb.log")" >&2
-        exit 77
-    }
+    start_virtual_display 151 190 ||
+        skip "no virtual X display could be started: $(cat "$work/xvfb.log")"
     local folder="$work/$ending"
     mkdir "$folder"
     cp "$program" "$folder/merovantile"

@@ -11,37 +11,13 @@ set -uo pipefail
 program=$1
 screen_poll=$2
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-work=$(mktemp -d /tmp/mero-flyback.XXXXXX) || fail "cannot make a temporary folder"
-xvfb_pid=
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-command -v xdotool >/dev/null || fail "xdotool is missing (./test installs it)"
-command -v Xvfb >/dev/null || {
-    echo "SKIP: Xvfb is not installed" >&2
-    exit 77
-}
 source "$(dirname "$0")/virtual-display.sh"
-start_virtual_display 241 290 || {
-    echo "SKIP: no virtual X display could be started" >&2
-    exit 77
-}
+begin_e2e_run mero-flyback xdotool Xvfb
+start_virtual_display 241 290 || skip "no virtual X display could be started"
 
 mkdir "$work/program"
 cp "$program" "$work/program/merovantile"
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/leak-suppressions.txt:print_suppressions=0"
+use_leak_suppressions
 (cd "$work/program" && MERO_SCALE=1 MERO_BENCH=1 exec ./merovantile) >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Merovantile Solitaire$' | head -1)

@@ -12,36 +12,10 @@ set -uo pipefail
 program=$1
 script_driver=$2
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-work=$(mktemp -d /tmp/mero-hintplace.XXXXXX) || fail "cannot make a temporary folder"
-xvfb_pid=
-manager_pid=
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-    [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null && wait "$manager_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-command -v xdotool >/dev/null || fail "xdotool is missing (./test installs it)"
-command -v Xvfb >/dev/null || {
-    echo "SKIP: Xvfb is not installed" >&2
-    exit 77
-}
 source "$(dirname "$0")/virtual-display.sh"
-start_virtual_display 341 390 2560x1600 || {
-    echo "SKIP: no virtual X display could be started" >&2
-    exit 77
-}
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/leak-suppressions.txt:print_suppressions=0"
+begin_e2e_run mero-hintplace xdotool Xvfb
+start_virtual_display 341 390 2560x1600 || skip "no virtual X display could be started"
+use_leak_suppressions
 
 # The records of a game that closed with the hint window open; the window's place is then
 # forgotten (both coordinates 0), so that it opens at its default place.
@@ -118,10 +92,7 @@ near() {
 reference_top=
 for manager in none openbox; do
     if [ "$manager" = openbox ]; then
-        start_window_manager || {
-            echo "SKIP: no window manager (openbox) could be started" >&2
-            exit 77
-        }
+        start_window_manager || skip "no window manager (openbox) could be started"
     fi
     for scale in 1 2 3; do
         check "$manager, factor $scale" "$scale"

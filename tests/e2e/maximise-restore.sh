@@ -11,41 +11,12 @@ set -uo pipefail
 program=$1
 script_driver=$2
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-work=$(mktemp -d /tmp/mero-maximise.XXXXXX) || fail "cannot make a temporary folder"
-xvfb_pid=
-manager_pid=
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-    [ -n "$manager_pid" ] && kill "$manager_pid" 2>/dev/null && wait "$manager_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-command -v xdotool >/dev/null || fail "xdotool is missing (./test installs it)"
-command -v Xvfb >/dev/null || {
-    echo "SKIP: Xvfb is not installed" >&2
-    exit 77
-}
 source "$(dirname "$0")/virtual-display.sh"
-start_virtual_display 291 340 || {
-    echo "SKIP: no virtual X display could be started" >&2
-    exit 77
-}
-start_window_manager || {
-    echo "SKIP: no window manager (openbox) could be started" >&2
-    exit 77
-}
+begin_e2e_run mero-maximise xdotool Xvfb
+start_virtual_display 291 340 || skip "no virtual X display could be started"
+start_window_manager || skip "no window manager (openbox) could be started"
 
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/leak-suppressions.txt:print_suppressions=0"
+use_leak_suppressions
 
 # X, Y, width and height of the window's content, as the X server has it.
 geometry() {

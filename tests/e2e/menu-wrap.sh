@@ -10,38 +10,9 @@ set -uo pipefail
 program=$1
 script_driver=$2
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-work=$(mktemp -d /tmp/mero-menuwrap.XXXXXX) || fail "cannot make a temporary folder"
-xvfb_pid=
-game_pid=
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null && wait "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    if [ "${keep_work:-0}" = 1 ]; then
-        echo "pictures and logs kept in $work" >&2
-    else
-        rm -rf "$work"
-    fi
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-for tool in xdotool xwininfo import convert compare; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (./test installs it)"
-done
-command -v Xvfb >/dev/null || {
-    echo "SKIP: Xvfb is not installed" >&2
-    exit 77
-}
 source "$(dirname "$0")/virtual-display.sh"
-start_virtual_display 291 340 || {
-    echo "SKIP: no virtual X display could be started" >&2
-    exit 77
-}
+begin_e2e_run mero-menuwrap xdotool xwininfo import convert compare Xvfb
+start_virtual_display 291 340 || skip "no virtual X display could be started"
 
 # The window's content (menu bar and client area) is 200 x 330; the headless frame adds four
 # pixels on each side and the caption 20 above.
@@ -72,8 +43,7 @@ done
 
 mkdir "$work/program"
 cp "$program" "$work/program/merovantile"
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/leak-suppressions.txt:print_suppressions=0"
+use_leak_suppressions
 (cd "$work/program" && MERO_SCALE=1 MERO_BENCH=1 exec ./merovantile) >"$work/game.log" 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Merovantile Solitaire$' | head -1)
