@@ -1,6 +1,6 @@
 // The dragged image over the table: at every move the screen is the table without the card
 // plus the card at the image's place, whatever the image overlapped before.
-#include "pointer/DragHarness.h"
+#include "drag/DragHarness.h"
 
 namespace mero {
 namespace {

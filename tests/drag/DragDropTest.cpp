@@ -1,7 +1,7 @@
 // Releasing a dragged card: the upturned card onto a waste pile, any card onto the foundation
 // that needs its rank, and every other release flying back without a word.
+#include "drag/DragHarness.h"
 #include "game/Rules.h"
-#include "pointer/DragHarness.h"
 
 #include <functional>
 

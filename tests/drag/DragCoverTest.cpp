@@ -1,6 +1,6 @@
 // What the table window draws while a card is in hand lands beneath the card: the image stays
 // whole, and once it moves on the table shows what a repaint would show.
-#include "pointer/DragHarness.h"
+#include "drag/DragHarness.h"
 
 namespace mero {
 namespace {

@@ -1,6 +1,6 @@
 // A refused card flies back along the sampled line, in steps of posted messages, and leaves
 // the table exactly as it was.
-#include "pointer/DragHarness.h"
+#include "drag/DragHarness.h"
 
 #include <algorithm>
 #include <cstdlib>
