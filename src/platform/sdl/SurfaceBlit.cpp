@@ -45,6 +45,16 @@ void storePixel(Uint8* at, Uint32 value, int bytesPerPixel) {
     }
 }
 
+// The desktop's own format (0x00RRGGBB) from ours (0x00BBGGRR): the shifts are constants and
+// the rows never overlap, so the compiler turns this into a handful of vector instructions for
+// every few pixels. A maximised window's first picture is millions of them.
+void swapRedAndBlue(const Color* __restrict in, Uint32* __restrict out, int count, Uint32 alpha) {
+    for (int x = 0; x < count; ++x) {
+        const Uint32 color = in[x];
+        out[x] = ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF) | alpha;
+    }
+}
+
 } // namespace
 
 SDL_Rect blitScaled(const Bitmap& picture, const Rect& area, int scale, SDL_Surface& surface) {
@@ -86,10 +96,13 @@ SDL_Rect blitScaled(const Bitmap& picture, const Rect& from, Point at, int scale
                        (((color >> 16) & 0xFF) << blueShift) | alpha;
             };
             if (scale == 1) {
-                // The common case, kept to one plain loop the compiler can widen.
                 const Color* in = row.data() + target.left + dx;
-                for (int x = 0; x < target.width(); ++x) {
-                    out32[x] = convert(in[x]);
+                if (redShift == 16 && greenShift == 8 && blueShift == 0) {
+                    swapRedAndBlue(in, out32, target.width(), alpha);
+                } else {
+                    for (int x = 0; x < target.width(); ++x) {
+                        out32[x] = convert(in[x]);
+                    }
                 }
             } else {
                 for (int x = target.left + dx; x < target.right + dx; ++x) {

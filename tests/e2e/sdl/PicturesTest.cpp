@@ -35,13 +35,18 @@ Color colorAt(const SDL_Surface& surface, int x, int y) {
 class BlitIntoFormat : public testing::TestWithParam<Uint32> {};
 
 TEST_P(BlitIntoFormat, KeepsEachChannelInItsPlace) {
-    Bitmap picture(3, 1, Grey);
+    // Wide enough for the widened loops of the common formats, with a tail beyond them.
+    constexpr int Width = 37;
+    Bitmap picture(Width, 1, Grey);
     picture.setPixel(0, 0, Red);
     picture.setPixel(1, 0, Navy);
-    auto surface = surfaceOf(3, 1, GetParam());
+    for (int x = 3; x < Width; ++x) {
+        picture.setPixel(x, 0, static_cast<Color>(x * 0x07 | (x * 0x0B) << 8 | (x * 0x05) << 16));
+    }
+    auto surface = surfaceOf(Width, 1, GetParam());
     blitScaled(picture, picture.bounds(), 1, *surface);
     // 16-bit formats keep 5 or 6 bits per channel: compare what survives.
-    for (int x = 0; x < 3; ++x) {
+    for (int x = 0; x < Width; ++x) {
         Uint8 r = 0;
         Uint8 g = 0;
         Uint8 b = 0;
