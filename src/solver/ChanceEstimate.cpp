@@ -32,21 +32,27 @@ std::optional<double> rawRolloutShare(const Position& position, std::uint64_t se
 }
 
 double calibratedChance(int wastePiles, double raw) {
-    return calibratedChance(ChanceCalibrationTables[std::clamp(wastePiles, 4, 6) - 4], raw);
+    return calibratedChance(ChanceCalibrationCurves[std::clamp(wastePiles, 4, 6) - 4], raw);
 }
 
-double calibratedChance(const CalibrationTable& table, double raw) {
-    // Straight lines between the bins' centres; flat beyond the outer centres.
-    const double place = std::clamp(raw, 0.0, 1.0) * CalibrationBins - 0.5;
-    if (place <= 0) {
-        return table.front();
+double calibratedChance(CalibrationCurve curve, double raw) {
+    raw = std::clamp(raw, 0.0, 1.0);
+    if (curve.empty()) {
+        return raw;
     }
-    if (place >= CalibrationBins - 1) {
-        return table.back();
+    if (raw <= curve.front().raw) {
+        return curve.front().chance;
     }
-    const auto low = static_cast<int>(place);
-    const double along = place - low;
-    return table[low] + (table[low + 1] - table[low]) * along;
+    const auto above = std::upper_bound(
+        curve.begin(), curve.end(), raw,
+        [](double value, const CalibrationPoint& point) { return value < point.raw; });
+    if (above == curve.end()) {
+        return curve.back().chance;
+    }
+    const CalibrationPoint& low = *(above - 1);
+    const CalibrationPoint& high = *above;
+    const double along = (raw - low.raw) / (high.raw - low.raw);
+    return low.chance + (high.chance - low.chance) * along;
 }
 
 std::optional<ChanceEstimate> estimateChance(const Position& position, std::uint64_t seed,

@@ -34,9 +34,10 @@ std::optional<ChanceEstimate> estimateChance(const Position& position, std::uint
 std::optional<double> rawRolloutShare(const Position& position, std::uint64_t seed,
                                       const ChanceSettings& settings, std::stop_token stop = {});
 
-// The calibration table of `wastePiles` applied to a raw share.
+// The calibration curve of `wastePiles` applied to a raw share.
 double calibratedChance(int wastePiles, double raw);
-// A calibration table applied to a raw share: straight lines between the bins' centres.
-double calibratedChance(const CalibrationTable& table, double raw);
+// A calibration curve applied to a raw share: straight lines between its points, level
+// beyond its ends; without points the raw share stands.
+double calibratedChance(CalibrationCurve curve, double raw);
 
 } // namespace mero::solver

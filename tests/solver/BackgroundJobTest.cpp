@@ -81,6 +81,21 @@ TEST(ChanceEstimate, ALostPositionIsSaidToBeLostAndTheFigureIsRepeatable) {
     EXPECT_GT(first->chance, 0.0);
 }
 
+TEST(ChanceEstimate, ACurveJoinsItsPointsWithStraightLinesAndIsLevelBeyondThem) {
+    constexpr CalibrationPoint points[] = {{0.0, 0.02}, {0.1, 0.30}, {0.5, 0.70}, {0.9, 0.98}};
+    const struct {
+        double raw;
+        double chance;
+    } cases[] = {
+        {-0.5, 0.02}, {0.0, 0.02}, {0.05, 0.16}, {0.1, 0.30},  {0.3, 0.50},
+        {0.5, 0.70},  {0.7, 0.84}, {0.9, 0.98},  {0.95, 0.98}, {1.5, 0.98},
+    };
+    for (const auto& example : cases) {
+        EXPECT_NEAR(calibratedChance(points, example.raw), example.chance, 1e-12) << example.raw;
+    }
+    EXPECT_DOUBLE_EQ(calibratedChance(CalibrationCurve{}, 0.37), 0.37);
+}
+
 TEST(ChanceEstimate, CalibrationRisesWithTheRawShareAndStaysAChance) {
     for (int piles = 4; piles <= 6; ++piles) {
         double previous = 0;

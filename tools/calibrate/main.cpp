@@ -2,13 +2,13 @@
 //
 // Plays the deals with the fair player (normal) on each difficulty and, at every fourth
 // choice, takes the chance estimate's raw rollout share; when the game ends, each share is
-// paired with whether the game was won. The share of wins among the positions of each tenth
-// of raw share, made to rise with the raw share, is that difficulty's calibration table. The
-// tables are fitted on the first two thirds of the deals and checked on the last third, then
-// fitted again on all of them; the source file of the tables goes to standard output and the
-// check to standard error. The default deals lie far from any the tests play.
+// paired with whether the game was won. The share of wins among the positions of each raw
+// share, made to rise with the raw share, is that difficulty's calibration curve. The curves
+// are fitted on the first two thirds of the deals and checked on the last third, then fitted
+// again on all of them; the source file of the curves goes to standard output and the check
+// to standard error. The default deals lie far from any the tests play.
 //
-// With --check nothing is fitted: the tables built into the program are checked on all the
+// With --check nothing is fitted: the curves built into the program are checked on all the
 // deals, which should be others than those they were fitted on, and the fair player's wins on
 // them are counted.
 //
@@ -77,72 +77,93 @@ std::vector<Sample> samplesOfDeal(std::uint32_t deal, int wastePiles,
     return samples;
 }
 
-int binOf(double raw) {
-    return std::min(CalibrationBins - 1, static_cast<int>(raw * CalibrationBins));
+// The check's bins: tenths of the calibrated chance.
+constexpr int CheckBins = 10;
+
+int binOf(double chance) {
+    return std::min(CheckBins - 1, static_cast<int>(chance * CheckBins));
 }
 
-// Observed win shares per bin, pooled where a higher bin won less often than a lower one;
-// bins without positions take their neighbours' figure.
-CalibrationTable fit(const std::vector<Sample>& samples) {
-    std::array<double, CalibrationBins> wins{};
-    std::array<double, CalibrationBins> count{};
-    for (const auto& sample : samples) {
-        wins[binOf(sample.raw)] += sample.won ? 1 : 0;
-        count[binOf(sample.raw)] += 1;
-    }
-    struct Block {
-        double wins, count;
-        int first, last;
+using Curve = std::vector<CalibrationPoint>;
+
+// Raw shares come in steps (the estimate counts wins among a fixed number of rollouts). The
+// positions of neighbouring steps are grouped until a group holds this many, so that one
+// group's share of wins rests on many games; a raw share of nothing stays alone, as nearly all
+// of those games are lost.
+constexpr double PositionsPerGroup = 100;
+
+// The observed win share of each group, pooled with neighbours wherever a higher share won
+// less often than a lower one, so that the curve only rises. Each pooled group gives one
+// point: its positions' mean raw share and their share of wins. Groups finer than tenths keep
+// the steep low end of the curve, where a few rollout wins more mean many more games won.
+Curve fit(const std::vector<Sample>& samples) {
+    const int steps = ChanceSettings{}.samples;
+    struct Group {
+        double rawSum = 0;
+        double wins = 0;
+        double count = 0;
+        double share() const { return wins / count; }
+        void add(const Group& other) {
+            rawSum += other.rawSum;
+            wins += other.wins;
+            count += other.count;
+        }
     };
-    std::vector<Block> blocks;
-    for (int bin = 0; bin < CalibrationBins; ++bin) {
-        if (count[bin] == 0) {
-            continue;
-        }
-        blocks.push_back({wins[bin], count[bin], bin, bin});
-        while (blocks.size() >= 2 &&
-               blocks[blocks.size() - 2].wins / blocks[blocks.size() - 2].count >=
-                   blocks.back().wins / blocks.back().count) {
-            Block merged = blocks[blocks.size() - 2];
-            merged.wins += blocks.back().wins;
-            merged.count += blocks.back().count;
-            merged.last = blocks.back().last;
-            blocks.pop_back();
-            blocks.back() = merged;
+    std::vector<Group> atStep(static_cast<std::size_t>(steps) + 1);
+    for (const auto& sample : samples) {
+        auto& group = atStep[static_cast<std::size_t>(std::lround(sample.raw * steps))];
+        group.add({sample.raw, sample.won ? 1.0 : 0.0, 1});
+    }
+    std::vector<Group> groups;
+    Group forming;
+    for (std::size_t step = 0; step < atStep.size(); ++step) {
+        forming.add(atStep[step]);
+        if (forming.count > 0 && (step == 0 || forming.count >= PositionsPerGroup)) {
+            groups.push_back(forming);
+            forming = {};
         }
     }
-    CalibrationTable table{};
-    table.fill(-1);
-    for (const auto& block : blocks) {
-        for (int bin = block.first; bin <= block.last; ++bin) {
-            table[bin] = block.wins / block.count;
+    if (forming.count > 0) {
+        if (groups.size() > 1) {
+            groups.back().add(forming);
+        } else {
+            groups.push_back(forming);
         }
     }
-    double carried = blocks.empty() ? 0 : blocks.front().wins / blocks.front().count;
-    for (auto& value : table) {
-        value = value < 0 ? carried : value;
-        carried = value;
+    std::vector<Group> pooled;
+    for (const auto& group : groups) {
+        pooled.push_back(group);
+        while (pooled.size() >= 2 && pooled[pooled.size() - 2].share() >= pooled.back().share()) {
+            const Group last = pooled.back();
+            pooled.pop_back();
+            pooled.back().add(last);
+        }
     }
-    return table;
+    Curve curve;
+    for (const auto& group : pooled) {
+        curve.push_back({group.rawSum / group.count, group.share()});
+    }
+    return curve;
 }
 
 // For each bin: positions, the games they come from, mean calibrated chance, share won;
 // returns the largest difference in a bin of 30 or more positions. The positions of one game
 // share its outcome, so a bin's figure is only as steady as its count of games.
-double check(const CalibrationTable& table, const std::vector<Sample>& samples, int wastePiles) {
-    std::array<double, CalibrationBins> predicted{};
-    std::array<double, CalibrationBins> wins{};
-    std::array<int, CalibrationBins> count{};
-    std::array<std::set<std::uint32_t>, CalibrationBins> games;
+double check(CalibrationCurve curve, const std::vector<Sample>& samples, int wastePiles) {
+    std::array<double, CheckBins> predicted{};
+    std::array<double, CheckBins> wins{};
+    std::array<int, CheckBins> count{};
+    std::array<std::set<std::uint32_t>, CheckBins> games;
     for (const auto& sample : samples) {
-        const int bin = binOf(calibratedChance(table, sample.raw));
-        predicted[bin] += calibratedChance(table, sample.raw);
+        const double chance = calibratedChance(curve, sample.raw);
+        const int bin = binOf(chance);
+        predicted[bin] += chance;
         wins[bin] += sample.won ? 1 : 0;
         ++count[bin];
         games[bin].insert(sample.deal);
     }
     double worst = 0;
-    for (int bin = 0; bin < CalibrationBins; ++bin) {
+    for (int bin = 0; bin < CheckBins; ++bin) {
         if (count[bin] == 0) {
             continue;
         }
@@ -305,16 +326,17 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     return options;
 }
 
-std::string tableLine(const CalibrationTable& table, int wastePiles) {
-    std::string line = "    {";
-    for (int bin = 0; bin < CalibrationBins; ++bin) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%.3f", table[bin]);
-        line += (bin == 0 ? "" : ", ") + std::string(number);
+// The points as the project's formatting lays them out: five to a line.
+std::string curveSource(const Curve& curve, const char* name) {
+    std::string source = "constexpr CalibrationPoint " + std::string(name) + "[] = {\n";
+    for (std::size_t i = 0; i < curve.size(); ++i) {
+        char point[32];
+        std::snprintf(point, sizeof point, "{%.4f, %.4f},", curve[i].raw, curve[i].chance);
+        const bool lineStart = i % 5 == 0;
+        const bool lineEnd = i % 5 == 4 || i + 1 == curve.size();
+        source += (lineStart ? "    " : " ") + std::string(point) + (lineEnd ? "\n" : "");
     }
-    return line + (wastePiles == 4   ? "}, // Hard\n"
-                   : wastePiles == 5 ? "}, // Intermediate\n"
-                                     : "}, // Easy\n");
+    return source + "};\n\n";
 }
 
 } // namespace
@@ -349,8 +371,8 @@ int main(int argc, char** argv) {
     if (options->checkOnly) {
         double worstOfAll = 0;
         for (int wastePiles = 4; wastePiles <= 6; ++wastePiles) {
-            std::fprintf(stderr, "%d piles, the built-in table checked:\n", wastePiles);
-            const double worst = check(ChanceCalibrationTables[wastePiles - 4],
+            std::fprintf(stderr, "%d piles, the built-in curve checked:\n", wastePiles);
+            const double worst = check(ChanceCalibrationCurves[wastePiles - 4],
                                        ofPiles(samples, wastePiles), wastePiles);
             std::fprintf(stderr,
                          "%d piles: largest difference in a bin of 30 or more positions %.3f\n",
@@ -367,22 +389,27 @@ int main(int argc, char** argv) {
         deals.empty() ? std::string("none")
                       : std::to_string(*deals.begin()) + "-" + std::to_string(*deals.rbegin());
     std::string source = "// Written by merovantile-calibrate from deals " + range +
-                         ": the fair player's observed share of\n"
-                         "// wins from positions in each tenth of raw rollout share.\n"
+                         ":\n// for each difficulty, the fair player's observed share of wins from "
+                         "positions of each raw\n// rollout share.\n"
                          "#include \"solver/ChanceCalibration.h\"\n\nnamespace mero::solver {\n\n"
-                         "const std::array<CalibrationTable, 3> ChanceCalibrationTables = {{\n";
+                         "namespace {\n\n";
+    const char* names[] = {"Hard", "Intermediate", "Easy"};
     for (int wastePiles = 4; wastePiles <= 6; ++wastePiles) {
         const auto ofDifficulty = ofPiles(samples, wastePiles);
         const auto [fitting, checking] = splitByDeal(ofDifficulty);
         std::fprintf(stderr,
                      "%d piles, fitted on the first two thirds, checked on the last third:\n",
                      wastePiles);
-        const double worst = check(fit(fitting), checking, wastePiles);
+        const Curve fittedOnPart = fit(fitting);
+        const double worst = check(fittedOnPart, checking, wastePiles);
         std::fprintf(stderr, "%d piles: largest difference in a bin of 30 or more positions %.3f\n",
                      wastePiles, worst);
-        source += tableLine(fit(ofDifficulty), wastePiles);
+        source += curveSource(fit(ofDifficulty), names[wastePiles - 4]);
     }
-    source += "}};\n\n} // namespace mero::solver\n";
+    source +=
+        "} // namespace\n\n"
+        "const std::array<CalibrationCurve, 3> ChanceCalibrationCurves = {Hard, Intermediate, "
+        "Easy};\n\n} // namespace mero::solver\n";
     std::fputs(source.c_str(), stdout);
     return 0;
 }
