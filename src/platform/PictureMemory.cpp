@@ -1,7 +1,10 @@
 // Large pictures in large pages where the system offers them; small ones as usual.
 #include "platform/PictureMemory.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <new>
 #include <sys/mman.h>
 
@@ -17,6 +20,14 @@ std::size_t roundedToLargePages(std::size_t bytes) {
     return (bytes + LargePage - 1) / LargePage * LargePage;
 }
 
+std::atomic<long long> freshMemoryMicroseconds{0};
+
+long long threadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+}
+
 } // namespace
 
 void* allocatePictureMemory(std::size_t bytes) {
@@ -29,7 +40,16 @@ void* allocatePictureMemory(std::size_t bytes) {
     }
     // Only advice: without large pages the memory is as good as any other.
     madvise(memory, roundedToLargePages(bytes), MADV_HUGEPAGE);
+    // Written once here, where its cost can be told apart from the drawing that follows: the
+    // system hands out fresh memory at the first write to each page, whoever makes it.
+    const long long before = threadCpuMicroseconds();
+    std::memset(memory, 0, roundedToLargePages(bytes));
+    freshMemoryMicroseconds += threadCpuMicroseconds() - before;
     return memory;
+}
+
+long long freshPictureMemoryMicroseconds() {
+    return freshMemoryMicroseconds.load();
 }
 
 void freePictureMemory(void* memory, std::size_t bytes) noexcept {

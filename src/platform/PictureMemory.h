@@ -11,6 +11,11 @@ namespace platform {
 void* allocatePictureMemory(std::size_t bytes);
 void freePictureMemory(void* memory, std::size_t bytes) noexcept;
 
+// The CPU time, in microseconds, that the first writes to large pictures' fresh memory have
+// cost this process: on some machines most of what a large window's first picture costs, and
+// the same for any program. The benchmark reports it beside the program's own work.
+long long freshPictureMemoryMicroseconds();
+
 template <class T>
 struct PictureAllocator {
     using value_type = T;

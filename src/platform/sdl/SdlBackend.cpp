@@ -2,6 +2,7 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include "platform/IconDecoder.h"
+#include "platform/PictureMemory.h"
 #include "platform/Window.h"
 #include "platform/sdl/DesktopDisplay.h"
 #include "platform/sdl/DisplayLoss.h"
@@ -258,9 +259,10 @@ void SdlBackend::printBenchTime(const char* what) {
     clock_gettime(CLOCK_REALTIME, &now);
     timespec cpu{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::fprintf(stderr, "%s %lld %lld\n", what,
+    std::fprintf(stderr, "%s %lld %lld %lld\n", what,
                  static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000,
-                 static_cast<long long>(cpu.tv_sec) * 1'000'000 + cpu.tv_nsec / 1000);
+                 static_cast<long long>(cpu.tv_sec) * 1'000'000 + cpu.tv_nsec / 1000,
+                 freshPictureMemoryMicroseconds());
     std::fflush(stderr);
 }
 

@@ -27,7 +27,8 @@ public:
     // follows the display's size unless MERO_SCALE (1 ... 8) is set. With MERO_BENCH=1, for
     // the benchmark, standard error gets "first-present T" at the first present of a whole
     // client area and "first-idle T" when the program first waits after it (T: microseconds
-    // since the epoch, then the process's CPU time in microseconds).
+    // since the epoch, then the process's CPU time in microseconds, then the part of that CPU
+    // time the first writes to large pictures' fresh memory took).
     // A scale given here is taken as it is, whatever the display (for tests of the mapping).
     explicit SdlBackend(std::optional<int> fixedScale = std::nullopt);
     ~SdlBackend() override;
