@@ -110,10 +110,13 @@ std::unique_ptr<X11Presenter> X11Presenter::forWindow(SDL_Window* window) {
     state->connection = connection;
     state->depth = static_cast<std::uint8_t>(attributes.depth);
     state->pixelFormat = format;
-    // Each request within what the server takes (XMaxRequestSize counts 4-byte units).
+    // Each request within what the server takes (XMaxRequestSize counts 4-byte units), which
+    // is also as large as a band should be: a maximised window's first picture goes in a few
+    // dozen writes, each of which wakes the server, where smaller bands took four times as
+    // many, and the band stays small enough to be reused from the cache.
     constexpr std::size_t HeaderBytes = 64;
     state->maxBandBytes = std::min<std::size_t>(
-        64 * 1024, static_cast<std::size_t>(XMaxRequestSize(display)) * 4 - HeaderBytes);
+        256 * 1024, static_cast<std::size_t>(XMaxRequestSize(display)) * 4 - HeaderBytes);
     state->gc = XCreateGC(display, handles->window, 0, nullptr);
     if (state->gc == nullptr) {
         return nullptr;
