@@ -27,6 +27,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -146,21 +147,28 @@ Curve fit(const std::vector<Sample>& samples) {
     return curve;
 }
 
-// For each bin: positions, the games they come from, mean calibrated chance, share won;
-// returns the largest difference in a bin of 30 or more positions. The positions of one game
-// share its outcome, so a bin's figure is only as steady as its count of games.
+// For each bin: positions, the games they come from, mean calibrated chance, share won, and
+// the 95 % sampling error of their difference were the chances right; returns the largest
+// difference in a bin of 30 or more positions. The positions of one game share its outcome,
+// so the error is counted by games: a bin's figure is only as steady as its count of games.
 double check(CalibrationCurve curve, const std::vector<Sample>& samples, int wastePiles) {
     std::array<double, CheckBins> predicted{};
     std::array<double, CheckBins> wins{};
     std::array<int, CheckBins> count{};
-    std::array<std::set<std::uint32_t>, CheckBins> games;
+    struct GameInBin {
+        double positions = 0;
+        double chanceSum = 0;
+    };
+    std::array<std::map<std::uint32_t, GameInBin>, CheckBins> gamesOf;
     for (const auto& sample : samples) {
         const double chance = calibratedChance(curve, sample.raw);
         const int bin = binOf(chance);
         predicted[bin] += chance;
         wins[bin] += sample.won ? 1 : 0;
         ++count[bin];
-        games[bin].insert(sample.deal);
+        auto& game = gamesOf[bin][sample.deal];
+        game.positions += 1;
+        game.chanceSum += chance;
     }
     double worst = 0;
     for (int bin = 0; bin < CheckBins; ++bin) {
@@ -168,11 +176,18 @@ double check(CalibrationCurve curve, const std::vector<Sample>& samples, int was
             continue;
         }
         const double difference = std::abs(predicted[bin] / count[bin] - wins[bin] / count[bin]);
+        // Each game is won or lost once for all its positions in the bin.
+        double variance = 0;
+        for (const auto& [deal, game] : gamesOf[bin]) {
+            const double chance = game.chanceSum / game.positions;
+            variance += game.positions * game.positions * chance * (1 - chance);
+        }
+        const double sampling = 1.96 * std::sqrt(variance) / count[bin];
         std::fprintf(stderr,
                      "  %d piles, chance %3d-%3d %%: %5d positions from %4zu games, said %.3f, "
-                     "won %.3f, off by %.3f\n",
-                     wastePiles, bin * 10, bin * 10 + 10, count[bin], games[bin].size(),
-                     predicted[bin] / count[bin], wins[bin] / count[bin], difference);
+                     "won %.3f, off by %.3f (sampling error +-%.3f)\n",
+                     wastePiles, bin * 10, bin * 10 + 10, count[bin], gamesOf[bin].size(),
+                     predicted[bin] / count[bin], wins[bin] / count[bin], difference, sampling);
         if (count[bin] >= 30) {
             worst = std::max(worst, difference);
         }
