@@ -292,8 +292,12 @@ void DesktopWindow::present(const Rect& changed) {
         // is idle, rather than drawn whole now and again by the paint.
         owedArea_ = whole;
         drawingFrom_.reset();
-        // Each exposure noted so far was read before the requests that draw it all.
+        // Each exposure noted so far was read before the requests that draw it all, whether
+        // the server said where (a maximised window's first picture would otherwise be sent
+        // twice: 8 MB more through the socket before the game is idle).
         exposedArea_ = Rect{};
+        exposedSinceDrawing_ = false;
+        exposureAlreadyDrawn_ = false;
     }
     Rect area;
     std::optional<std::uint32_t> firstRequest;
