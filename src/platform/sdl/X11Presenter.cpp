@@ -1,5 +1,6 @@
 #include "platform/sdl/X11Presenter.h"
 
+#include "platform/sdl/PlainColumns.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SurfaceBlit.h"
 #include "platform/sdl/X11Access.h"
@@ -49,8 +50,9 @@ struct X11Presenter::X11State {
     std::uint8_t depth = 0;
     Uint32 pixelFormat = SDL_PIXELFORMAT_UNKNOWN;
     std::size_t maxBandBytes = 0;
-    std::vector<Uint32> band;  // the pixels of the band being sent; composition covers it all
-    SdlSurfacePtr bandSurface; // describes `band`; kept while the band keeps its size
+    std::vector<Uint32> band; // the pixels of the band being sent; composition covers it all
+    std::optional<std::uint32_t> foreground; // the fill colour of `gc`, once set
+    SdlSurfacePtr bandSurface;               // describes `band`; kept while the band keeps its size
 
     // The surface over the band buffer for a band of this size (desktop pixels).
     SDL_Surface* bandOf(int width, int height) {
@@ -71,8 +73,28 @@ struct X11Presenter::X11State {
         }
     }
 
-    // The request's number.
-    std::uint32_t send(const SDL_Rect& where) {
+    // The number of the band's first request. A plain part on the right (below a maximised
+    // table's cards, most of each band) goes as a filled rectangle: a few bytes where its
+    // pixels would go through the socket, and through the server's reading of them.
+    std::uint32_t sendBand(const SDL_Rect& where) {
+        constexpr int FewestPlainColumns = 16;
+        const int plainFrom = plainColumnsFrom(band, where.w, where.h);
+        if (where.w - plainFrom < FewestPlainColumns) {
+            return putImage(where);
+        }
+        const std::uint32_t plain = band[static_cast<std::size_t>(where.w) - 1] & 0xFFFFFF;
+        std::optional<std::uint32_t> first;
+        if (plainFrom > 0) {
+            keepLeftColumns(band, where.w, where.h, plainFrom);
+            first = putImage(SDL_Rect{where.x, where.y, plainFrom, where.h});
+        }
+        const std::uint32_t filled =
+            fill(SDL_Rect{where.x + plainFrom, where.y, where.w - plainFrom, where.h}, plain);
+        return first.value_or(filled);
+    }
+
+    // The number of the first request; the pixels are the first of `band`, row after row.
+    std::uint32_t putImage(const SDL_Rect& where) {
         // Through the connection under Xlib, which hands over what it still holds first, and
         // flushed without reading: Xlib's own flush would also read the connection.
         return xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, x11.window, XGContextFromGC(gc),
@@ -82,6 +104,22 @@ struct X11Presenter::X11State {
                              0, depth, static_cast<std::uint32_t>(where.w * where.h * 4),
                              reinterpret_cast<const std::uint8_t*>(band.data()))
             .sequence;
+    }
+
+    // The number of the first request.
+    std::uint32_t fill(const SDL_Rect& where, std::uint32_t pixel) {
+        std::optional<std::uint32_t> first;
+        const xcb_gcontext_t context = XGContextFromGC(gc);
+        if (foreground != pixel) {
+            first = xcb_change_gc(connection, context, XCB_GC_FOREGROUND, &pixel).sequence;
+            foreground = pixel;
+        }
+        const xcb_rectangle_t rectangle{
+            static_cast<std::int16_t>(where.x), static_cast<std::int16_t>(where.y),
+            static_cast<std::uint16_t>(where.w), static_cast<std::uint16_t>(where.h)};
+        const std::uint32_t filled =
+            xcb_poly_fill_rectangle(connection, x11.window, context, 1, &rectangle).sequence;
+        return first.value_or(filled);
     }
 };
 
@@ -156,7 +194,7 @@ std::optional<std::uint32_t> X11Presenter::present(const NativeContent& source, 
             BandTarget target(*surface, Point{band.left, band.top}, scale);
             source.composeArea(target, band);
             const std::uint32_t sent =
-                x11_->send(SDL_Rect{band.left * scale, band.top * scale, width, height});
+                x11_->sendBand(SDL_Rect{band.left * scale, band.top * scale, width, height});
             first = first.value_or(sent);
         }
     }
@@ -169,6 +207,7 @@ std::optional<std::uint32_t> X11Presenter::whitenBeyond(Size contentPixels, Size
     xcb_connection_t* connection = x11_->connection;
     const xcb_gcontext_t gc = XGContextFromGC(x11_->gc);
     const std::uint32_t first = xcb_change_gc(connection, gc, XCB_GC_FOREGROUND, &white).sequence;
+    x11_->foreground = white;
     std::vector<xcb_rectangle_t> beyond;
     if (windowPixels.cx > contentPixels.cx) {
         beyond.push_back({static_cast<std::int16_t>(contentPixels.cx), 0,
