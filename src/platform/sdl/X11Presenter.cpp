@@ -7,6 +7,7 @@
 
 #include <X11/Xlib-xcb.h>
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace platform::sdl {
@@ -88,9 +89,11 @@ struct X11Presenter::X11State {
             keepLeftColumns(band, where.w, where.h, plainFrom);
             first = putImage(SDL_Rect{where.x, where.y, plainFrom, where.h});
         }
-        const std::uint32_t filled =
-            fill(SDL_Rect{where.x + plainFrom, where.y, where.w - plainFrom, where.h}, plain);
-        return first.value_or(filled);
+        const xcb_rectangle_t plainPart{
+            static_cast<std::int16_t>(where.x + plainFrom), static_cast<std::int16_t>(where.y),
+            static_cast<std::uint16_t>(where.w - plainFrom), static_cast<std::uint16_t>(where.h)};
+        const auto filled = fill(std::span(&plainPart, 1), plain);
+        return first.value_or(*filled);
     }
 
     // The number of the first request; the pixels are the first of `band`, row after row.
@@ -106,19 +109,23 @@ struct X11Presenter::X11State {
             .sequence;
     }
 
-    // The number of the first request.
-    std::uint32_t fill(const SDL_Rect& where, std::uint32_t pixel) {
+    // The number of the first request, if any: the fill colour changes only when it differs.
+    std::optional<std::uint32_t> fill(std::span<const xcb_rectangle_t> rectangles,
+                                      std::uint32_t pixel) {
+        if (rectangles.empty()) {
+            return std::nullopt;
+        }
         std::optional<std::uint32_t> first;
         const xcb_gcontext_t context = XGContextFromGC(gc);
         if (foreground != pixel) {
             first = xcb_change_gc(connection, context, XCB_GC_FOREGROUND, &pixel).sequence;
             foreground = pixel;
         }
-        const xcb_rectangle_t rectangle{
-            static_cast<std::int16_t>(where.x), static_cast<std::int16_t>(where.y),
-            static_cast<std::uint16_t>(where.w), static_cast<std::uint16_t>(where.h)};
         const std::uint32_t filled =
-            xcb_poly_fill_rectangle(connection, x11.window, context, 1, &rectangle).sequence;
+            xcb_poly_fill_rectangle(connection, x11.window, context,
+                                    static_cast<std::uint32_t>(rectangles.size()),
+                                    rectangles.data())
+                .sequence;
         return first.value_or(filled);
     }
 };
@@ -203,11 +210,6 @@ std::optional<std::uint32_t> X11Presenter::present(const NativeContent& source, 
 }
 
 std::optional<std::uint32_t> X11Presenter::whitenBeyond(Size contentPixels, Size windowPixels) {
-    const std::uint32_t white = 0xFFFFFF;
-    xcb_connection_t* connection = x11_->connection;
-    const xcb_gcontext_t gc = XGContextFromGC(x11_->gc);
-    const std::uint32_t first = xcb_change_gc(connection, gc, XCB_GC_FOREGROUND, &white).sequence;
-    x11_->foreground = white;
     std::vector<xcb_rectangle_t> beyond;
     if (windowPixels.cx > contentPixels.cx) {
         beyond.push_back({static_cast<std::int16_t>(contentPixels.cx), 0,
@@ -219,10 +221,9 @@ std::optional<std::uint32_t> X11Presenter::whitenBeyond(Size contentPixels, Size
                           static_cast<std::uint16_t>(std::min(contentPixels.cx, windowPixels.cx)),
                           static_cast<std::uint16_t>(windowPixels.cy - contentPixels.cy)});
     }
-    if (!beyond.empty()) {
-        xcb_poly_fill_rectangle(connection, x11_->x11.window, gc,
-                                static_cast<std::uint32_t>(beyond.size()), beyond.data());
-        xcb_flush(connection);
+    const auto first = x11_->fill(beyond, 0xFFFFFF);
+    if (first) {
+        xcb_flush(x11_->connection);
     }
     return first;
 }
