@@ -4,9 +4,9 @@
 // window.
 #include "app/CommandLine.h"
 #include "platform/Application.h"
-#include "platform/MenuBar.h"
-#include "platform/ProgramScript.h"
+#include "platform/resources/ProgramScript.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/windows/MenuBar.h"
 #include "window/TableWindow.h"
 
 #include <cstdio>

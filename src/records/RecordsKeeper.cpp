@@ -1,7 +1,7 @@
 // Saving the records once, and telling the player once when that fails.
 #include "records/RecordsKeeper.h"
 
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "records/RecordsFileStorage.h"
 
 #include <cerrno>

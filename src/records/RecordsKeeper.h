@@ -2,7 +2,7 @@
 // that fails told to the player once.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsPlace.h"
 

@@ -1,6 +1,6 @@
 // Chances...: the chance of winning from the game as it stands, with good play, or the news
 // that no order of the remaining cards can win it.
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "solver/ChanceEstimate.h"
 #include "solver/GameStateConversion.h"
 #include "window/TableWindow.h"

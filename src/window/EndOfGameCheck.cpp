@@ -1,7 +1,7 @@
 // After every move: a won or lost game is counted, announced and closed.
 #include "game/Rules.h"
 #include "platform/Application.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "records/Statistics.h"
 #include "window/CommandIds.h"
 #include "window/TableWindow.h"

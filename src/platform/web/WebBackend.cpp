@@ -1,9 +1,9 @@
 // The browser backend's windows on the page, their drawing onto the one canvas, and the wait.
 #include "platform/web/WebBackend.h"
 
-#include "platform/Color.h"
-#include "platform/Resources.h"
-#include "platform/Window.h"
+#include "platform/drawing/Color.h"
+#include "platform/resources/Resources.h"
+#include "platform/windows/Window.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // taken as a minimised game, and a page that changes size.
 #include "platform/web/WebBackend.h"
 
-#include "platform/ClassicPainter.h"
-#include "platform/SystemMetrics.h"
+#include "platform/drawing/ClassicPainter.h"
+#include "platform/windows/SystemMetrics.h"
 
 #include <deque>
 #include <gtest/gtest.h>
