@@ -1,4 +1,5 @@
-// When a search must stop: a deadline or a stop request, looked at every few thousand steps.
+// When a search must stop: after so much work, at a deadline, or at a stop request, looked at
+// every few thousand steps.
 #pragma once
 
 #include <chrono>
@@ -16,15 +17,28 @@ public:
     SearchClock(std::chrono::nanoseconds limit, LimitClock kind, std::stop_token stop)
         : kind_(kind), deadline_(now() + limit), stop_(std::move(stop)) {}
 
+    // A limit on work alone: `steps` looks at the clock, the same count on any machine under
+    // any load, so the search it bounds always ends in the same place.
+    static SearchClock counting(long steps, std::stop_token stop) {
+        SearchClock clock(std::chrono::hours(24 * 365), LimitClock::ThreadCpu, std::move(stop));
+        clock.stepLimit_ = steps;
+        return clock;
+    }
+
     bool expired() {
         if (expired_) {
             return true;
         }
-        if (++steps_ % 1024 == 0) {
+        if (++steps_ >= stepLimit_) {
+            expired_ = true;
+        } else if (steps_ % 1024 == 0) {
             expired_ = stop_.stop_requested() || now() >= deadline_;
         }
         return expired_;
     }
+
+    // The steps taken so far: the work a search has done.
+    long steps() const { return steps_; }
 
 private:
     std::chrono::nanoseconds now() const {
@@ -40,6 +54,7 @@ private:
     std::chrono::nanoseconds deadline_;
     std::stop_token stop_;
     long steps_ = 0;
+    long stepLimit_ = 1L << 62;
     bool expired_ = false;
 };
 

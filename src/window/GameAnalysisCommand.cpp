@@ -9,16 +9,14 @@
 #include "window/CommandIds.h"
 #include "window/MoveInWords.h"
 #include "window/TableWindow.h"
-#include "window/ThinkingOnThread.h"
 
-#include <chrono>
 #include <string>
 
 namespace mero {
 namespace {
 
-// A page without threads thinks on its only thread, so it gives up sooner.
-constexpr int AnalysisSeconds = MERO_THINKING_ON_THREAD ? 10 : 2;
+// The analysis counts its work, not its time; on a core of today that is about this long.
+constexpr int AnalysisSeconds = 10;
 
 std::string couldHaveWonText(const GameState& dealt, const std::vector<Move>& played,
                              int beforeMove) {
@@ -58,10 +56,8 @@ void TableWindow::analyseGameCommand() {
     const solver::Position dealt = solver::positionOfGame(*dealtGame_);
     startThinking([this, dealt, played = std::move(played), dealtGame = *dealtGame_,
                    playedMoves = playedMoves_](std::stop_token stop) -> Thinking::Answer {
-        solver::OpenSolverSettings settings;
-        settings.timeLimit = std::chrono::seconds(AnalysisSeconds);
         const std::optional<solver::GameAnalysis> analysis =
-            solver::analyseGame(dealt, played, settings, stop);
+            solver::analyseGame(dealt, played, {}, stop);
         if (!analysis) {
             return {};
         }

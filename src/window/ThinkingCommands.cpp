@@ -46,7 +46,7 @@ void TableWindow::pollThinking() {
 }
 
 void TableWindow::thinkOfFairMove(std::function<void(Move)> withMove) {
-    const solver::Position position = solver::positionOfGame(game_);
+    const solver::SeenPosition position = solver::seenPositionOfGame(game_);
     const std::uint64_t seed = adviceSeed();
     startThinking(
         [position, seed, withMove = std::move(withMove)](std::stop_token stop) -> Thinking::Answer {
