@@ -30,26 +30,6 @@ double threadCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-std::optional<Move> parseMove(const std::string& text) {
-    int a = 0;
-    int b = 0;
-    if (text == "turn") {
-        return Move{Move::Kind::Turn, 0, 0};
-    }
-    if (std::sscanf(text.c_str(), "upturned to waste %d", &a) == 1 && a >= 1 && a <= 6) {
-        return Move{Move::Kind::UpturnedToWaste, static_cast<std::uint8_t>(a - 1), 0};
-    }
-    if (std::sscanf(text.c_str(), "upturned to foundation %d", &a) == 1 && a >= 1 && a <= 4) {
-        return Move{Move::Kind::UpturnedToFoundation, 0, static_cast<std::uint8_t>(a - 1)};
-    }
-    if (std::sscanf(text.c_str(), "waste %d to foundation %d", &a, &b) == 2 && a >= 1 && a <= 6 &&
-        b >= 1 && b <= 4) {
-        return Move{Move::Kind::WasteToFoundation, static_cast<std::uint8_t>(a - 1),
-                    static_cast<std::uint8_t>(b - 1)};
-    }
-    return std::nullopt;
-}
-
 // One game's positions; false when its moves do not fit.
 bool samplesOfGame(const GameMoves& game, int wastePiles, std::vector<Sample>& samples, bool& won) {
     Position position = dealtPosition(stockForDeal(game.deal), wastePiles);
@@ -100,43 +80,6 @@ bool samplesOfGame(const GameMoves& game, int wastePiles, std::vector<Sample>& s
 }
 
 } // namespace
-
-std::optional<std::vector<GameMoves>> readGames(const std::string& path, std::uint32_t first,
-                                                std::uint32_t last) {
-    std::ifstream file(path);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::vector<GameMoves> games;
-    std::string line;
-    bool keep = false;
-    while (std::getline(file, line)) {
-        unsigned deal = 0;
-        char outcome[16] = {};
-        if (std::sscanf(line.c_str(), "deal %u: %15[a-z]", &deal, outcome) == 2) {
-            keep = deal >= first && deal <= last;
-            if (keep) {
-                games.push_back({deal, {}, std::string(outcome) == "won"});
-            }
-            continue;
-        }
-        if (line.rfind("  ", 0) != 0) {
-            keep = false; // the summary after the games
-            continue;
-        }
-        if (!keep) {
-            continue;
-        }
-        const auto move = parseMove(line.substr(2));
-        if (!move) {
-            std::fprintf(stderr, "merovantile-calibrate: %s: not a move: %s\n", path.c_str(),
-                         line.c_str());
-            return std::nullopt;
-        }
-        games.back().moves.push_back(*move);
-    }
-    return games;
-}
 
 std::optional<std::vector<Sample>> samplesOfGames(const std::vector<GameMoves>& games,
                                                   int wastePiles, int threads) {

@@ -2,7 +2,7 @@
 // estimate's raw share and whether the game was won.
 #pragma once
 
-#include "solver/Position.h"
+#include "GamesFile.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,16 +23,7 @@ struct Sample {
 
 // A game to take positions from: its moves when merovantile-solve already played it,
 // otherwise none and the fair player plays it.
-struct GameMoves {
-    std::uint32_t deal = 0;
-    std::vector<solver::Move> moves;
-    bool won = false;
-};
-
-// The games of deals first … last in what merovantile-solve --line printed; nothing when the
-// file cannot be read or a line is not understood.
-std::optional<std::vector<GameMoves>> readGames(const std::string& path, std::uint32_t first,
-                                                std::uint32_t last);
+using GameMoves = solve::PlayedGame;
 
 // The positions at every fourth choice of each game, estimated; nothing when a game's moves
 // do not fit its deal. Prints the fair player's wins to standard error.
