@@ -81,13 +81,16 @@ bool GameAnalyser::step(std::stop_token stop) {
         return true;
     }
     const std::size_t middle = winnable_ + (unwinnable_ - winnable_) / 2;
-    auto outcome = solveAt(middle, budget_.positionWork, stop);
-    if (outcome && *outcome == OpenOutcome::Unknown) {
-        outcome = solveAt(middle, 4 * budget_.positionWork, stop);
-    }
+    const auto outcome =
+        solveAt(middle, retrying_ ? 4 * budget_.positionWork : budget_.positionWork, stop);
     if (!outcome) {
         return false;
     }
+    if (*outcome == OpenOutcome::Unknown && !retrying_) {
+        retrying_ = true; // the next piece tries again with more work
+        return false;
+    }
+    retrying_ = false;
     // A position left open counts as not known winnable: the move named is then the last one
     // after which a win was still proven.
     (*outcome == OpenOutcome::Won ? winnable_ : unwinnable_) = middle;

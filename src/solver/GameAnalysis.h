@@ -37,7 +37,8 @@ public:
     // legal in turn; the game they make is over.
     GameAnalyser(const Position& dealt, std::vector<Move> played, AnalysisBudget budget = {});
 
-    // Does the next piece of the work: one open solve at most. True once the answer is there.
+    // Does the next piece of the work: one open solve at most, two for the first piece. True
+    // once the answer is there.
     // A stop ends the piece early and leaves the analysis where it was.
     bool step(std::stop_token stop = {});
     bool done() const { return done_; }
@@ -58,6 +59,7 @@ private:
     // The halving: positions_[winnable_] is known winnable, none from unwinnable_ on is.
     std::size_t winnable_ = 0;
     std::size_t unwinnable_ = 0;
+    bool retrying_ = false;
 };
 
 // The whole analysis at once. Nothing when stopped.

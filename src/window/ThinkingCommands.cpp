@@ -17,6 +17,15 @@ void TableWindow::startThinking(Thinking::Work work) {
     }
 }
 
+void TableWindow::startThinkingInSteps(Thinking::Step step) {
+    platform::Application& app = platform::Application::current();
+    thinking_.startInSteps(std::move(step), app.backend().nowMs());
+    if (!app.setTimer(*this, ThinkingTimerId, ThinkingPollMs)) {
+        thinking_.cancel();
+        reportNoTimer();
+    }
+}
+
 void TableWindow::cancelThinking() {
     if (!thinking_.busy()) {
         return;

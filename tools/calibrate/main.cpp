@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
         for (const int piles : difficulties) {
             std::vector<GameMoves> games;
             if (!options->gamesPath.empty()) {
-                auto read = solve::readPlayedGames(options->gamesPath, options->first, options->last);
+                auto read =
+                    solve::readPlayedGames(options->gamesPath, options->first, options->last);
                 if (!read) {
                     std::fprintf(stderr, "merovantile-calibrate: cannot read games from %s\n",
                                  options->gamesPath.c_str());

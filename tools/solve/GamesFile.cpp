@@ -29,8 +29,8 @@ std::optional<solver::Move> parseMoveText(const std::string& text) {
     return std::nullopt;
 }
 
-std::optional<std::vector<PlayedGame>> readPlayedGames(const std::string& path,
-                                                       std::uint32_t first, std::uint32_t last) {
+std::optional<std::vector<PlayedGame>> readPlayedGames(const std::string& path, std::uint32_t first,
+                                                       std::uint32_t last) {
     std::ifstream file(path);
     if (!file) {
         return std::nullopt;

@@ -22,7 +22,7 @@ std::optional<solver::Move> parseMoveText(const std::string& text);
 
 // The games of deals first … last in the file; nothing when it cannot be read or a line under
 // a deal is not a move.
-std::optional<std::vector<PlayedGame>> readPlayedGames(const std::string& path,
-                                                       std::uint32_t first, std::uint32_t last);
+std::optional<std::vector<PlayedGame>> readPlayedGames(const std::string& path, std::uint32_t first,
+                                                       std::uint32_t last);
 
 } // namespace mero::solve
