@@ -43,7 +43,7 @@ std::optional<RawShare> rawRolloutShare(const SeenPosition& position, Calibratio
                                         const ChanceSettings& settings, std::stop_token stop) {
     SolverRandom random(positionSeed(position, ChanceSeed));
     // Only counts steps: the work cap is looked at between rollouts, so none is cut short.
-    SearchClock clock = SearchClock::counting(1L << 62, stop);
+    SearchClock clock = SearchClock::counting(INT64_MAX, stop);
     RawShare result;
     int wins = 0;
     for (int goal = settings.firstSamples;; goal += settings.batch) {

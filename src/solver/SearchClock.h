@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <stop_token>
 
@@ -19,7 +20,7 @@ public:
 
     // A limit on work alone: `steps` looks at the clock, the same count on any machine under
     // any load, so the search it bounds always ends in the same place.
-    static SearchClock counting(long steps, std::stop_token stop) {
+    static SearchClock counting(std::int64_t steps, std::stop_token stop) {
         SearchClock clock(std::chrono::hours(24 * 365), LimitClock::ThreadCpu, std::move(stop));
         clock.stepLimit_ = steps;
         return clock;
@@ -38,7 +39,7 @@ public:
     }
 
     // The steps taken so far: the work a search has done.
-    long steps() const { return steps_; }
+    std::int64_t steps() const { return steps_; }
 
 private:
     std::chrono::nanoseconds now() const {
@@ -53,8 +54,8 @@ private:
     LimitClock kind_;
     std::chrono::nanoseconds deadline_;
     std::stop_token stop_;
-    long steps_ = 0;
-    long stepLimit_ = 1L << 62;
+    std::int64_t steps_ = 0;
+    std::int64_t stepLimit_ = INT64_MAX;
     bool expired_ = false;
 };
 
