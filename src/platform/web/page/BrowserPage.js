@@ -163,6 +163,20 @@ Module.mero = (() => {
   window.addEventListener('resize', () => { layOut(); queue({ type: Type.Resized }); });
   layOut();
 
+  // This version of the page (index.html asks for this script by it): the program is fetched
+  // by the same version, so the service worker answers both from one version's files.
+  const version = document.currentScript ?
+    new URL(document.currentScript.src).searchParams.get('v') : null;
+  if (version) Module.locateFile = (path, prefix) => `${prefix}${path}?v=${version}`;
+
+  // Kept for playing without a network: asked for once the table shows, so that keeping the
+  // files never slows the first picture, and never in a page served without its worker.
+  function keepPageOffline() {
+    if (!version || !('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch((error) =>
+      console.warn('merovantile: the page cannot be kept for playing offline', error));
+  }
+
   // The game's folder (its records file) lives in the browser's storage.
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
@@ -249,6 +263,7 @@ Module.mero = (() => {
     setTextField,
     firstTablePainted() {
       this.firstTablePaintMs = performance.now();
+      keepPageOffline();
     },
     saved() {
       return saving;
