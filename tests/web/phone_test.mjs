@@ -125,6 +125,9 @@ try {
   await settled(browser);
   check(await browser.evaluate('document.activeElement.id === "keys"'),
     'the deal number\'s field has the keyboard: the page\'s field has the focus for the device\'s keyboard');
+  // As a phone's keyboard types: a word composed a letter at a time, then taken.
+  await browser.send('Input.imeSetComposition', { text: '7', selectionStart: 1, selectionEnd: 1 });
+  await browser.send('Input.imeSetComposition', { text: '77', selectionStart: 2, selectionEnd: 2 });
   await browser.send('Input.insertText', { text: '77' });
   await browser.key('Enter', 13, { text: '\r' });
   await settled(browser);

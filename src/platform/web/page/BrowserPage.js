@@ -131,10 +131,13 @@ Module.mero = (() => {
       queue({ type: Type.KeyUp, key: Backspace });
     }
   });
-  keyboardField.addEventListener('input', () => {
+  // A word an input method is still composing is sent whole when it is done.
+  function sendTyped() {
     if (keyboardField.value) queue({ type: Type.Text, text: keyboardField.value });
     keyboardField.value = '';
-  });
+  }
+  keyboardField.addEventListener('input', (e) => { if (!e.isComposing) sendTyped(); });
+  keyboardField.addEventListener('compositionend', sendTyped);
 
   function placeTextField() {
     if (!textField) return;
