@@ -1,6 +1,6 @@
 // What a backend gives the windowing layer: the screen, the clock, native windows that show
-// the top-level windows' surfaces, input, the cursor, the beep and the event log. The headless
-// backend and the SDL2 backend both implement it; nothing above the layer sees it.
+// the top-level windows' surfaces, input, the cursor, the beep and the event log. The headless,
+// SDL2 and browser backends implement it; nothing above the layer sees it.
 #pragma once
 
 #include "platform/Clock.h"
@@ -9,6 +9,7 @@
 #include "platform/windows/Cursor.h"
 #include "platform/windows/VirtualKeys.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -92,33 +93,13 @@ struct InputEvent {
     std::string text; // Text
 };
 
+// Only where input comes from is a backend's to say; every other call has a harmless default,
+// as a null driver has: the system's clocks and the program's own path, a 640 x 480 screen,
+// and nothing done for windows, the cursor, the capture, the beep, modal loops and the event
+// log. A backend overrides what it does differently.
 class Backend {
 public:
     virtual ~Backend() = default;
-
-    virtual Size screenSize() const = 0;
-    // A monotonic clock in milliseconds.
-    virtual std::int64_t nowMs() const = 0;
-    virtual LocalDateTime localDateTime() const = 0;
-    // Full path of the program's executable; its directory is the program directory.
-    virtual std::string moduleFileName() const = 0;
-
-    virtual void createWindow(NativeWindowId id, const NativeWindowInfo& info) = 0;
-    virtual void destroyWindow(NativeWindowId id) = 0;
-    // New outer and content rectangles (screen); the content size may have changed.
-    virtual void moveWindow(NativeWindowId id, const Rect& outer, const Rect& content) = 0;
-    virtual void showWindow(NativeWindowId id, ShowState state) = 0;
-    virtual void setTitle(NativeWindowId id, const std::string& title) = 0;
-    // The area (content coordinates) of the native window that changed: read it again through
-    // the window's NativeContent.
-    virtual void present(NativeWindowId id, const Rect& changed) = 0;
-    // Bring the native window to the front and give it the keyboard.
-    virtual void activate(NativeWindowId id) = 0;
-
-    virtual void setCursor(const Cursor& cursor) = 0;
-    // Mouse events go to this native window even outside it; 0 releases.
-    virtual void setCapture(NativeWindowId id) = 0;
-    virtual void beep(int type) = 0;
 
     // The next input event, waiting for it at most until deadlineMs (nowMs() time); without a
     // deadline it waits as long as it takes. Nothing when the deadline passes first.
@@ -126,15 +107,43 @@ public:
     // The next input event that is already there, without waiting.
     virtual std::optional<InputEvent> pollEvent() = 0;
 
+    // The size the layer's look is made for.
+    virtual Size screenSize() const { return {640, 480}; }
+    // A monotonic clock in milliseconds (the default counts from the backend's making).
+    virtual std::int64_t nowMs() const;
+    virtual LocalDateTime localDateTime() const;
+    // Full path of the program's executable; its directory is the program directory.
+    virtual std::string moduleFileName() const;
+
+    virtual void createWindow(NativeWindowId /*id*/, const NativeWindowInfo& /*info*/) {}
+    virtual void destroyWindow(NativeWindowId /*id*/) {}
+    // New outer and content rectangles (screen); the content size may have changed.
+    virtual void moveWindow(NativeWindowId, const Rect& /*outer*/, const Rect& /*content*/) {}
+    virtual void showWindow(NativeWindowId /*id*/, ShowState /*state*/) {}
+    virtual void setTitle(NativeWindowId /*id*/, const std::string& /*title*/) {}
+    // The area (content coordinates) of the native window that changed: read it again through
+    // the window's NativeContent.
+    virtual void present(NativeWindowId /*id*/, const Rect& /*changed*/) {}
+    // Bring the native window to the front and give it the keyboard.
+    virtual void activate(NativeWindowId /*id*/) {}
+
+    virtual void setCursor(const Cursor& /*cursor*/) {}
+    // Mouse events go to this native window even outside it; 0 releases.
+    virtual void setCapture(NativeWindowId /*id*/) {}
+    virtual void beep(int /*type*/) {}
+
     // How long one picture stays on the display before the next can replace it (0: pictures
     // are not shown to anyone, as on the headless screen).
     virtual int frameIntervalMs() const { return 0; }
 
     // A modal window's nested loop starts (the headless backend applies its scripted answer).
-    virtual void modalLoopStarted(Window& modal) = 0;
+    virtual void modalLoopStarted(Window& /*modal*/) {}
     virtual void modalLoopEnded(Window& /*modal*/) {}
     // One line of the event log (see EventLog.h).
-    virtual void logEvent(const std::string& line) = 0;
+    virtual void logEvent(const std::string& /*line*/) {}
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 } // namespace platform

@@ -96,7 +96,6 @@ public:
     void showWindow(NativeWindowId id, ShowState state) override;
     void setTitle(NativeWindowId id, const std::string& title) override;
     void present(NativeWindowId id, const Rect& changed) override;
-    void activate(NativeWindowId) override {}
     void setCursor(const Cursor& cursor) override;
     void setCapture(NativeWindowId id) override { capture_ = id; }
     void beep(int type) override;

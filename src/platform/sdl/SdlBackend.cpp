@@ -54,7 +54,7 @@ public:
 };
 
 SdlBackend::SdlBackend(std::optional<int> fixedScale)
-    : session_(std::make_unique<SdlSession>()), start_(std::chrono::steady_clock::now()) {
+    : session_(std::make_unique<SdlSession>()) {
     SDL_Rect bounds{0, 0, 640, 480};
     SDL_GetDisplayBounds(0, &bounds);
     SDL_Rect usable = bounds;
@@ -91,36 +91,6 @@ SdlBackend::~SdlBackend() {
 
 Size SdlBackend::screenSize() const {
     return mapping_.toLayer(displaySize_);
-}
-
-std::int64_t SdlBackend::nowMs() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 start_)
-        .count();
-}
-
-LocalDateTime SdlBackend::localDateTime() const {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return {local.tm_year + 1900,
-            local.tm_mon + 1,
-            local.tm_mday,
-            local.tm_hour,
-            local.tm_min,
-            local.tm_sec,
-            static_cast<int>(now.tv_nsec / 1'000'000)};
-}
-
-std::string SdlBackend::moduleFileName() const {
-    std::string path(4096, '\0');
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
-        throw std::runtime_error("cannot read the program's own path from /proc/self/exe");
-    }
-    path.resize(static_cast<std::size_t>(length));
-    return path;
 }
 
 void SdlBackend::abandonWindows() {

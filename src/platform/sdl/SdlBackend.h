@@ -10,7 +10,6 @@
 #include "platform/sdl/SignalWatch.h"
 #include "platform/sdl/ToneBeeper.h"
 
-#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -40,9 +39,6 @@ public:
     bool lostDisplay() const { return displayLossSeen_; }
 
     Size screenSize() const override;
-    std::int64_t nowMs() const override;
-    LocalDateTime localDateTime() const override;
-    std::string moduleFileName() const override;
     void createWindow(NativeWindowId id, const NativeWindowInfo& info) override;
     void destroyWindow(NativeWindowId id) override;
     void moveWindow(NativeWindowId id, const Rect& outer, const Rect& content) override;
@@ -58,7 +54,6 @@ public:
     std::optional<InputEvent> pollEvent() override;
     void modalLoopStarted(Window& modal) override;
     void modalLoopEnded(Window& modal) override;
-    void logEvent(const std::string&) override {}
 
 private:
     class SdlSession; // SDL_Init / SDL_Quit
@@ -87,7 +82,6 @@ private:
     std::unique_ptr<SdlSession> session_;
     ScreenMapping mapping_;
     Size displaySize_;
-    std::chrono::steady_clock::time_point start_;
     std::map<NativeWindowId, std::unique_ptr<DesktopWindow>> windows_;
     std::vector<NativeWindowId> modalStack_;
     std::deque<InputEvent> pending_;
