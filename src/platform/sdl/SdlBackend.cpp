@@ -4,10 +4,10 @@
 #include "platform/IconDecoder.h"
 #include "platform/PictureMemory.h"
 #include "platform/Window.h"
+#include "platform/desktop/StackingOrder.h"
 #include "platform/sdl/DesktopDisplay.h"
 #include "platform/sdl/DisplayLoss.h"
 #include "platform/sdl/IconSurface.h"
-#include "platform/sdl/StackingOrder.h"
 #include "platform/sdl/X11Access.h"
 #include "platform/sdl/X11Exposure.h"
 
@@ -20,6 +20,11 @@
 #include <unistd.h>
 
 namespace platform::sdl {
+
+using desktop::chooseWindowScale;
+using desktop::raiseOrder;
+using desktop::ScaleChoice;
+using desktop::StackedWindow;
 
 class SdlBackend::SdlSession {
 public:

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "platform/Backend.h"
+#include "platform/desktop/DisplayScale.h"
+#include "platform/desktop/SignalWatch.h"
 #include "platform/sdl/DesktopWindow.h"
-#include "platform/sdl/DisplayScale.h"
 #include "platform/sdl/SdlHandles.h"
-#include "platform/sdl/SignalWatch.h"
 #include "platform/sdl/ToneBeeper.h"
 
 #include <chrono>
@@ -20,6 +20,8 @@
 struct _XDisplay; // Xlib's display connection
 
 namespace platform::sdl {
+
+using desktop::SignalWatch;
 
 class SdlBackend : public Backend {
 public:

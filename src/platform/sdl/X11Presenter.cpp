@@ -1,6 +1,6 @@
 #include "platform/sdl/X11Presenter.h"
 
-#include "platform/sdl/PlainColumns.h"
+#include "platform/desktop/PlainColumns.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/SurfaceBlit.h"
 #include "platform/sdl/X11Access.h"
@@ -11,6 +11,9 @@
 #include <vector>
 
 namespace platform::sdl {
+
+using desktop::keepLeftColumns;
+using desktop::plainColumnsFrom;
 
 namespace {
 
