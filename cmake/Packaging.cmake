@@ -1,6 +1,6 @@
 # Installing the desktop game (cmake --install, any prefix, DESTDIR honoured) and packaging
 # it for Debian (cpack -G DEB).
-if(NOT MERO_SDL)
+if(EMSCRIPTEN)
     return()
 endif()
 

@@ -6,15 +6,49 @@
 #include "platform/Application.h"
 #include "platform/MenuBar.h"
 #include "platform/ProgramScript.h"
-#include "platform/sdl/SdlBackend.h"
+#include "platform/x11/X11Backend.h"
 #include "window/TableWindow.h"
+#ifdef MERO_WITH_SDL
+#include "platform/sdl/SdlBackend.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
+
+namespace {
+
+// The desktop's backend and a way to ask it whether the display went away.
+struct DesktopBackend {
+    std::unique_ptr<platform::Backend> backend;
+    std::function<bool()> lostDisplay;
+};
+
+// X11 wherever DISPLAY names one; SDL2, where it is built in, for a desktop without X11 (a
+// Wayland session with no XWayland) or a video driver chosen on purpose.
+DesktopBackend openDesktop() {
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0') {
+        auto x11 = std::make_unique<platform::x11::X11Backend>();
+        auto* raw = x11.get();
+        return {std::move(x11), [raw] { return raw->lostDisplay(); }};
+    }
+#ifdef MERO_WITH_SDL
+    auto sdl = std::make_unique<platform::sdl::SdlBackend>();
+    auto* raw = sdl.get();
+    return {std::move(sdl), [raw] { return raw->lostDisplay(); }};
+#else
+    throw std::runtime_error("no display: DISPLAY is not set (this build runs on X11 only; on a "
+                             "machine without a desktop, try xvfb-run merovantile)");
+#endif
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -34,14 +68,14 @@ int main(int argc, char** argv) {
         break;
     }
 
-    std::unique_ptr<platform::sdl::SdlBackend> backend;
+    DesktopBackend desktop;
     try {
-        backend = std::make_unique<platform::sdl::SdlBackend>();
+        desktop = openDesktop();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "merovantile: %s\n", error.what());
         return mero::ExitNoDisplay;
     }
-    platform::Application application("Merovantile", *backend);
+    platform::Application application("Merovantile", *desktop.backend);
     platform::installMenuBar();
     mero::TableWindowOptions windowOptions;
     windowOptions.firstDeal = commandLine.deal;
@@ -51,8 +85,8 @@ int main(int argc, char** argv) {
     }
     application.setAccelerators(platform::findAccelerators("AccelKeys").entries);
     const int status = application.run();
-    if (backend->lostDisplay()) {
-        // The records are saved; taking SDL down would talk to the server that has gone.
+    if (desktop.lostDisplay()) {
+        // The records are saved; taking the backend down would talk to a server that has gone.
         std::fputs("merovantile: the connection to the display was lost\n", stderr);
         std::fflush(stderr);
         std::_Exit(mero::ExitNoDisplay);
