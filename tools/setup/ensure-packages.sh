@@ -33,7 +33,7 @@ ensure_packages() {
 
 # What every build needs.
 MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libsdl2-dev libx11-xcb-dev
-                     libxcb1-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev)
+                     libxcb1-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev libx11-data)
 # What the tests need on top: GoogleTest, a virtual X display with synthetic input and a window
 # manager for the end-to-end tests of the real window, and the desktop's own validators and
 # man for the installed layout.

@@ -9,7 +9,6 @@
 #define explicit explicit_
 #include <xcb/xkb.h>
 #undef explicit
-#include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
 namespace platform::x11 {
@@ -22,12 +21,6 @@ void Keyboard::KeymapDeleter::operator()(xkb_keymap* keymap) const {
 }
 void Keyboard::StateDeleter::operator()(xkb_state* state) const {
     xkb_state_unref(state);
-}
-void Keyboard::ComposeTableDeleter::operator()(xkb_compose_table* table) const {
-    xkb_compose_table_unref(table);
-}
-void Keyboard::ComposeStateDeleter::operator()(xkb_compose_state* state) const {
-    xkb_compose_state_unref(state);
 }
 
 namespace {
@@ -54,6 +47,7 @@ Keyboard::Keyboard(xcb_connection_t* connection) : connection_(connection) {
     if (device_ < 0 || !context_) {
         throw std::runtime_error("the X server's keyboard cannot be read");
     }
+    composer_ = std::make_unique<Composer>(context_.get());
     loadKeymap();
     const auto device = static_cast<xcb_xkb_device_spec_t>(device_);
     constexpr std::uint16_t events = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY |
@@ -153,7 +147,7 @@ KeyPress Keyboard::press(xcb_keycode_t key) {
     }
     std::array<char, 64> typed{};
     xkb_state_key_get_utf8(state_.get(), key, typed.data(), typed.size());
-    result.text = compose(symbol, typed.data());
+    result.text = composer_->type(symbol, typed.data());
     // Control characters (Backspace, Return, Escape, Tab) are keys, not typing.
     const auto first = static_cast<unsigned char>(result.text.empty() ? 0 : result.text[0]);
     if (first < 0x20 || first == 0x7F) {
@@ -166,52 +160,6 @@ int Keyboard::release(xcb_keycode_t key) const {
     const int virtualKey = virtualKeyFromKeySym(unshiftedSymbol(key));
     return virtualKey != 0 ? virtualKey
                            : virtualKeyFromKeySym(xkb_state_key_get_one_sym(state_.get(), key));
-}
-
-std::string Keyboard::compose(std::uint32_t keySym, std::string typed) {
-    if (!composeState_ && startsComposing(keySym) && !composeTried_) {
-        composeTried_ = true;
-        const char* locale = nullptr;
-        for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-            const char* value = std::getenv(name);
-            if (value != nullptr && *value != '\0') {
-                locale = value;
-                break;
-            }
-        }
-        // The plain C locale has no table of its own: the common UTF-8 one stands in.
-        for (const char* candidate : {locale, "en_US.UTF-8"}) {
-            if (candidate != nullptr && !composeTable_) {
-                composeTable_.reset(xkb_compose_table_new_from_locale(
-                    context_.get(), candidate, XKB_COMPOSE_COMPILE_NO_FLAGS));
-            }
-        }
-        if (composeTable_) {
-            composeState_.reset(
-                xkb_compose_state_new(composeTable_.get(), XKB_COMPOSE_STATE_NO_FLAGS));
-        }
-    }
-    if (!composeState_ ||
-        xkb_compose_state_feed(composeState_.get(), keySym) != XKB_COMPOSE_FEED_ACCEPTED) {
-        return typed;
-    }
-    switch (xkb_compose_state_get_status(composeState_.get())) {
-    case XKB_COMPOSE_COMPOSING:
-    case XKB_COMPOSE_CANCELLED:
-        if (xkb_compose_state_get_status(composeState_.get()) == XKB_COMPOSE_CANCELLED) {
-            xkb_compose_state_reset(composeState_.get());
-        }
-        return {};
-    case XKB_COMPOSE_COMPOSED: {
-        std::array<char, 64> composed{};
-        xkb_compose_state_get_utf8(composeState_.get(), composed.data(), composed.size());
-        xkb_compose_state_reset(composeState_.get());
-        return composed.data();
-    }
-    case XKB_COMPOSE_NOTHING:
-        break;
-    }
-    return typed;
 }
 
 Modifiers Keyboard::modifiersOf(std::uint16_t state) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/VirtualKeys.h"
+#include "platform/x11/Composer.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,8 +13,6 @@
 struct xkb_context;
 struct xkb_keymap;
 struct xkb_state;
-struct xkb_compose_table;
-struct xkb_compose_state;
 
 namespace platform::x11 {
 
@@ -43,7 +42,6 @@ private:
     void loadKeymap();
     // The key's symbol on the first level of its current layout: the key cap's letter.
     std::uint32_t unshiftedSymbol(xcb_keycode_t key) const;
-    std::string compose(std::uint32_t keySym, std::string typed);
 
     xcb_connection_t* connection_;
     std::uint8_t eventBase_ = 0;
@@ -57,19 +55,10 @@ private:
     struct StateDeleter {
         void operator()(xkb_state* state) const;
     };
-    struct ComposeTableDeleter {
-        void operator()(xkb_compose_table* table) const;
-    };
-    struct ComposeStateDeleter {
-        void operator()(xkb_compose_state* state) const;
-    };
     std::unique_ptr<xkb_context, ContextDeleter> context_;
     std::unique_ptr<xkb_keymap, KeymapDeleter> keymap_;
     std::unique_ptr<xkb_state, StateDeleter> state_;
-    // Read from the locale's tables at the first dead key only: most games never need them.
-    std::unique_ptr<xkb_compose_table, ComposeTableDeleter> composeTable_;
-    std::unique_ptr<xkb_compose_state, ComposeStateDeleter> composeState_;
-    bool composeTried_ = false;
+    std::unique_ptr<Composer> composer_; // uses the context
 };
 
 } // namespace platform::x11

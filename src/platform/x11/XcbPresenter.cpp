@@ -66,7 +66,9 @@ std::unique_ptr<XcbPresenter> XcbPresenter::forWindow(xcb_connection_t* connecti
     const xcb_setup_t* setup = xcb_get_setup(connection);
     const xcb_visualtype_t* type = findVisual(setup, visual);
     const bool littleEndian = std::endian::native == std::endian::little;
-    if (type == nullptr || type->_class != XCB_VISUAL_CLASS_TRUE_COLOR ||
+    if (type == nullptr ||
+        (type->_class != XCB_VISUAL_CLASS_TRUE_COLOR &&
+         type->_class != XCB_VISUAL_CLASS_DIRECT_COLOR) ||
         (depth != 24 && depth != 32) || bitsPerPixelOfDepth(setup, depth) != 32 ||
         setup->image_byte_order !=
             (littleEndian ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST)) {

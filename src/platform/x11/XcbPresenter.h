@@ -19,8 +19,8 @@ namespace platform::x11 {
 
 class XcbPresenter {
 public:
-    // Nothing when the window's visual is not true colour in 32-bit pixels of the machine's
-    // own byte order (24 bits deep or 32), the only kind of display it draws on.
+    // Nothing when the window's visual does not keep 8-bit channels in 32-bit pixels of the
+    // machine's own byte order (24 bits deep or 32), the only kind of display it draws on.
     static std::unique_ptr<XcbPresenter> forWindow(xcb_connection_t* connection,
                                                    xcb_window_t window, xcb_visualid_t visual,
                                                    std::uint8_t depth);
