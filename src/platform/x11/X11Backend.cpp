@@ -235,8 +235,11 @@ void X11Backend::setCapture(NativeWindowId id) {
 }
 
 void X11Backend::beep(int) {
-    // The display's bell, which the desktop may sound, flash or leave silent as the player
-    // has set it.
+    if (beeper_.beep(nowMs())) {
+        return;
+    }
+    // No sound device: the display's bell, which the desktop may sound, flash or leave
+    // silent as the player has set it.
     if (!display_->lost()) {
         xcb_bell(connection_.get(), 0);
         xcb_flush(connection_.get());

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/Backend.h"
+#include "platform/desktop/AlsaBeeper.h"
 #include "platform/desktop/BenchTiming.h"
 #include "platform/desktop/DisplayScale.h"
 #include "platform/desktop/SignalWatch.h"
@@ -88,6 +89,7 @@ private:
     std::deque<InputEvent> pending_;
     desktop::SignalWatch signals_;
     desktop::BenchTiming bench_;
+    desktop::AlsaBeeper beeper_;
     std::vector<std::uint32_t> icon_; // the icon property, made at the first window
     xcb_cursor_t cursor_ = XCB_NONE;
     NativeWindowId capture_ = 0;

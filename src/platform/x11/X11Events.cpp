@@ -29,6 +29,7 @@ std::optional<InputEvent> X11Backend::pollEvent() {
     if (pending_.empty() && signals_.takeSignal()) {
         push(InputType::Quit, 0);
     }
+    beeper_.closeWhenDone(nowMs());
     xcb_connection_t* connection = connection_.get();
     while (pending_.empty() && !displayLossSeen_) {
         // Events xcb read already cost nothing to take; the socket is read only when the
@@ -73,9 +74,12 @@ std::optional<InputEvent> X11Backend::waitEvent(std::optional<std::int64_t> dead
             return std::nullopt;
         }
         bench_.noteIdle();
+        std::optional<std::int64_t> wakeAt = deadlineMs;
+        if (const auto soundCheck = beeper_.nextCheckMs()) {
+            wakeAt = wakeAt ? std::min(*wakeAt, *soundCheck) : *soundCheck;
+        }
         const int timeout =
-            deadlineMs ? static_cast<int>(std::clamp<std::int64_t>(*deadlineMs - now, 0, INT_MAX))
-                       : -1;
+            wakeAt ? static_cast<int>(std::clamp<std::int64_t>(*wakeAt - now, 0, INT_MAX)) : -1;
         waitForActivity(timeout);
     }
 }
