@@ -48,6 +48,10 @@ endforeach()
 add_custom_target(mero_desktop_icons ALL DEPENDS ${icon_files})
 
 install(TARGETS merovantile RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(MERO_SDL)
+    # Beside the program, which starts it where there is no X display.
+    install(TARGETS merovantile-wayland RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/help/MEROPAT.HLP
         DESTINATION ${CMAKE_INSTALL_DATADIR}/merovantile)
 install(FILES ${generated}/${MERO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
