@@ -82,4 +82,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MERO_HOMEPAGE_URL}")
 # The libraries' packages come from the binary itself (dpkg-shlibdeps, in dpkg-dev).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded only when wanted, so no binary names them: the beep's sound library and the tables
+# that compose dead keys into accented letters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2 | libasound2t64, libx11-data")
 include(CPack)
