@@ -3,7 +3,9 @@
 // sizes, as the floor of this machine: on some machines the first write to fresh memory costs
 // far more than the write itself, and no program can show a picture without that write.
 //
-// Usage: reference-first-picture WIDTH HEIGHT; prints the CPU time in microseconds.
+// Usage: reference-first-picture WIDTH HEIGHT; prints the CPU time in microseconds of the
+// picture alone, then that of the whole process from its start, loading and connecting
+// included, to set beside a program's own CPU time to its first picture.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -74,7 +76,8 @@ int main(int argc, char** argv) {
     // A round trip: the server has taken every band once it answers.
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     const std::int64_t after = cpuMicroseconds();
-    std::printf("%lld\n", static_cast<long long>(after - before));
+    std::printf("%lld %lld\n", static_cast<long long>(after - before),
+                static_cast<long long>(after));
     xcb_disconnect(connection);
     return 0;
 }

@@ -48,6 +48,10 @@ endforeach()
 add_custom_target(mero_desktop_icons ALL DEPENDS ${icon_files})
 
 install(TARGETS merovantile RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(MERO_SDL)
+    # Beside the program, which starts it where there is no X display.
+    install(TARGETS merovantile-wayland RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/help/MEROPAT.HLP
         DESTINATION ${CMAKE_INSTALL_DATADIR}/merovantile)
 install(FILES ${generated}/${MERO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -78,4 +82,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MERO_HOMEPAGE_URL}")
 # The libraries' packages come from the binary itself (dpkg-shlibdeps, in dpkg-dev).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded only when wanted, so no binary names them: the beep's sound library and the tables
+# that compose dead keys into accented letters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2 | libasound2t64, libx11-data")
 include(CPack)

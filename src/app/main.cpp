@@ -6,47 +6,60 @@
 #include "platform/Application.h"
 #include "platform/MenuBar.h"
 #include "platform/ProgramScript.h"
-#include "platform/x11/X11Backend.h"
 #include "window/TableWindow.h"
-#ifdef MERO_WITH_SDL
+#ifdef MERO_DESKTOP_SDL
 #include "platform/sdl/SdlBackend.h"
+#else
+#include "platform/x11/X11Backend.h"
 #endif
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
-// The desktop's backend and a way to ask it whether the display went away.
-struct DesktopBackend {
-    std::unique_ptr<platform::Backend> backend;
-    std::function<bool()> lostDisplay;
-};
+#ifdef MERO_DESKTOP_SDL
+// The game on SDL2, for a desktop without X11 (a Wayland session with no XWayland) or a video
+// driver chosen on purpose: merovantile hands over to it where DISPLAY names no X display.
+using DesktopBackend = platform::sdl::SdlBackend;
 
-// X11 wherever DISPLAY names one; SDL2, where it is built in, for a desktop without X11 (a
-// Wayland session with no XWayland) or a video driver chosen on purpose.
-DesktopBackend openDesktop() {
+void handOverWithoutX11(char**) {}
+#else
+using DesktopBackend = platform::x11::X11Backend;
+
+// Where DISPLAY names no X display, the game's SDL2 build beside this program takes over when
+// it was built (a desktop without X11); so SDL2 is never loaded on an X11 desktop.
+void handOverWithoutX11(char** argv) {
     const char* display = std::getenv("DISPLAY");
     if (display != nullptr && *display != '\0') {
-        auto x11 = std::make_unique<platform::x11::X11Backend>();
-        auto* raw = x11.get();
-        return {std::move(x11), [raw] { return raw->lostDisplay(); }};
+        return;
     }
-#ifdef MERO_WITH_SDL
-    auto sdl = std::make_unique<platform::sdl::SdlBackend>();
-    auto* raw = sdl.get();
-    return {std::move(sdl), [raw] { return raw->lostDisplay(); }};
-#else
-    throw std::runtime_error("no display: DISPLAY is not set (this build runs on X11 only; on a "
-                             "machine without a desktop, try xvfb-run merovantile)");
-#endif
+    std::string self(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    if (length > 0) {
+        self.resize(static_cast<std::size_t>(length));
+        const std::string fallback = self.substr(0, self.rfind('/') + 1) + "merovantile-wayland";
+        if (access(fallback.c_str(), X_OK) == 0) {
+            execv(fallback.c_str(), argv);
+        }
+    }
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland != nullptr && *wayland != '\0') {
+        throw std::runtime_error(std::string("no display: DISPLAY is not set, and this build runs "
+                                             "on X11 only (Wayland display \"") +
+                                 wayland + "\" needs XWayland)");
+    }
+    throw std::runtime_error("no display: DISPLAY is not set (on a machine without a desktop, "
+                             "try xvfb-run merovantile)");
 }
+#endif
 
 } // namespace
 
@@ -68,14 +81,15 @@ int main(int argc, char** argv) {
         break;
     }
 
-    DesktopBackend desktop;
+    std::unique_ptr<DesktopBackend> backend;
     try {
-        desktop = openDesktop();
+        handOverWithoutX11(argv);
+        backend = std::make_unique<DesktopBackend>();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "merovantile: %s\n", error.what());
         return mero::ExitNoDisplay;
     }
-    platform::Application application("Merovantile", *desktop.backend);
+    platform::Application application("Merovantile", *backend);
     platform::installMenuBar();
     mero::TableWindowOptions windowOptions;
     windowOptions.firstDeal = commandLine.deal;
@@ -85,7 +99,7 @@ int main(int argc, char** argv) {
     }
     application.setAccelerators(platform::findAccelerators("AccelKeys").entries);
     const int status = application.run();
-    if (desktop.lostDisplay()) {
+    if (backend->lostDisplay()) {
         // The records are saved; taking the backend down would talk to a server that has gone.
         std::fputs("merovantile: the connection to the display was lost\n", stderr);
         std::fflush(stderr);

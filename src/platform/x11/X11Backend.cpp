@@ -45,7 +45,6 @@ X11Backend::X11Backend(std::optional<int> fixedScale) : start_(std::chrono::stea
     // A window manager starting or ending later changes how windows are maximised.
     const std::uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection_.get(), screen->root, XCB_CW_EVENT_MASK, &rootEvents);
-    keyboard_ = std::make_unique<Keyboard>(connection_.get());
 
     displaySize_ = {screen->width_in_pixels, screen->height_in_pixels};
     Size workArea = displaySize_;

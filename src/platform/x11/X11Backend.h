@@ -76,6 +76,9 @@ private:
     void raiseModalOver(X11Window& clicked);
     void waitForActivity(int timeoutMs);
     void push(InputType type, NativeWindowId window);
+    // The keyboard, read from the server at the first key: reading and compiling its layout is
+    // a tenth of the work to the first painted table, which no key needs.
+    Keyboard* keyboard();
 
     XcbConnectionPtr connection_;
     std::unique_ptr<X11Display> display_;
@@ -97,6 +100,7 @@ private:
     bool displayReadable_ = true;
     // The connection to the display was lost and the program told to end.
     bool displayLossSeen_ = false;
+    bool keyboardUnreadable_ = false;
 };
 
 } // namespace platform::x11

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <exception>
 #include <poll.h>
 
 namespace platform::x11 {
@@ -104,8 +106,21 @@ void X11Backend::waitForActivity(int timeoutMs) {
     displayReadable_ = displayReadable_ || ready < 0 || watched[0].revents != 0;
 }
 
+Keyboard* X11Backend::keyboard() {
+    if (!keyboard_ && !keyboardUnreadable_) {
+        try {
+            keyboard_ = std::make_unique<Keyboard>(connection_.get());
+        } catch (const std::exception& error) {
+            // The mouse still plays the game.
+            keyboardUnreadable_ = true;
+            std::fprintf(stderr, "merovantile: %s; keys are ignored\n", error.what());
+        }
+    }
+    return keyboard_.get();
+}
+
 void X11Backend::translate(const xcb_generic_event_t& event) {
-    if (keyboard_->handle(event)) {
+    if (keyboard_ && keyboard_->handle(event)) {
         return;
     }
     switch (event.response_type & 0x7F) {
@@ -166,19 +181,20 @@ void X11Backend::translate(const xcb_generic_event_t& event) {
 
 void X11Backend::translateKey(const xcb_key_press_event_t& event, bool press) {
     X11Window* window = findByXid(event.event);
-    if (window == nullptr) {
+    Keyboard* keys = keyboard();
+    if (window == nullptr || keys == nullptr) {
         return;
     }
     const Modifiers modifiers = Keyboard::modifiersOf(event.state);
     if (!press) {
-        if (const int virtualKey = keyboard_->release(event.detail)) {
+        if (const int virtualKey = keys->release(event.detail)) {
             push(InputType::KeyUp, window->id());
             pending_.back().virtualKey = virtualKey;
             pending_.back().modifiers = modifiers;
         }
         return;
     }
-    const KeyPress key = keyboard_->press(event.detail);
+    const KeyPress key = keys->press(event.detail);
     if (key.virtualKey != 0) {
         push(InputType::KeyDown, window->id());
         pending_.back().virtualKey = key.virtualKey;
