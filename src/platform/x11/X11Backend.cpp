@@ -40,19 +40,14 @@ X11Backend::X11Backend(std::optional<int> fixedScale) : start_(std::chrono::stea
         throw std::runtime_error("cannot open " + described + ": it has no such screen");
     }
     display_ = std::make_unique<X11Display>(
-        X11Display{connection_.get(), screen, Atoms(connection_.get()), false});
+        X11Display{connection_.get(), screen, Atoms(connection_.get()), false, Rect{}});
     display_->checkWindowManager();
     // A window manager starting or ending later changes how windows are maximised.
     const std::uint32_t rootEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(connection_.get(), screen->root, XCB_CW_EVENT_MASK, &rootEvents);
 
     displaySize_ = {screen->width_in_pixels, screen->height_in_pixels};
-    Size workArea = displaySize_;
-    const auto area =
-        display_->property(screen->root, display_->atoms[AtomName::NetWorkarea], XCB_ATOM_CARDINAL);
-    if (area.size() >= 4 && area[2] > 0 && area[3] > 0) {
-        workArea = {static_cast<int>(area[2]), static_cast<int>(area[3])};
-    }
+    const Size workArea{display_->workArea.width(), display_->workArea.height()};
     desktop::ScaleChoice choice{fixedScale.value_or(1), ""};
     if (!fixedScale) {
         choice = desktop::chooseWindowScale(std::getenv("MERO_SCALE"), workArea);

@@ -44,8 +44,21 @@ void X11Display::messageWindowManager(xcb_window_t window, xcb_atom_t type,
 }
 
 void X11Display::checkWindowManager() {
-    const auto check = property(root(), atoms[AtomName::NetSupportingWmCheck], XCB_ATOM_WINDOW);
-    windowManager = !check.empty() && check[0] != XCB_NONE;
+    // A window manager that ended leaves its properties on the root behind: only one whose
+    // check window is still there and names itself runs. Asking a window that is gone gives
+    // no value.
+    const xcb_atom_t check = atoms[AtomName::NetSupportingWmCheck];
+    const auto named = property(root(), check, XCB_ATOM_WINDOW);
+    windowManager = !named.empty() && named[0] != XCB_NONE &&
+                    property(named[0], check, XCB_ATOM_WINDOW) == named;
+    workArea = Rect{0, 0, screen->width_in_pixels, screen->height_in_pixels};
+    const auto area = property(root(), atoms[AtomName::NetWorkarea], XCB_ATOM_CARDINAL);
+    if (windowManager && area.size() >= 4 && area[2] > 0 && area[3] > 0) {
+        const auto left = static_cast<int>(area[0]);
+        const auto top = static_cast<int>(area[1]);
+        workArea =
+            Rect{left, top, left + static_cast<int>(area[2]), top + static_cast<int>(area[3])};
+    }
 }
 
 } // namespace platform::x11

@@ -2,6 +2,7 @@
 // whether a window manager looks after the windows.
 #pragma once
 
+#include "platform/Geometry.h"
 #include "platform/x11/Atoms.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ struct X11Display {
     xcb_screen_t* screen = nullptr;
     Atoms atoms;
     bool windowManager = false; // a window manager says it runs (_NET_SUPPORTING_WM_CHECK)
+    Rect workArea;              // the screen less the desktop's panels, desktop pixels
 
     xcb_window_t root() const { return screen->root; }
     bool lost() const { return xcb_connection_has_error(connection) != 0; }
@@ -32,7 +34,7 @@ struct X11Display {
     // of state of a window it manages.
     void messageWindowManager(xcb_window_t window, xcb_atom_t type,
                               std::span<const std::uint32_t> data) const;
-    // Reads again whether a window manager runs.
+    // Reads again whether a window manager runs, and the work area.
     void checkWindowManager();
 };
 

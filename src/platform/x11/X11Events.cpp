@@ -307,7 +307,8 @@ void X11Backend::translateConfigure(const xcb_configure_notify_event_t& event) {
 void X11Backend::translateProperty(const xcb_property_notify_event_t& event) {
     const Atoms& atoms = display_->atoms;
     if (event.window == display_->root()) {
-        if (event.atom == atoms[AtomName::NetSupportingWmCheck]) {
+        if (event.atom == atoms[AtomName::NetSupportingWmCheck] ||
+            event.atom == atoms[AtomName::NetWorkarea]) {
             display_->checkWindowManager();
         }
         return;

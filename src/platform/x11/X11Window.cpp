@@ -184,10 +184,10 @@ void X11Window::place(const Rect& outer, const Rect& content) {
         content.width() != info_.content.width() || content.height() != info_.content.height();
     info_.outer = outer;
     info_.content = content;
-    if (display_.windowManager &&
-        (state_ == ShowState::Maximized || state_ == ShowState::Minimized)) {
-        // The window manager owns the place of a maximised or iconic window; ours is the one
-        // it goes back to, which it keeps itself.
+    if (state_ == ShowState::Maximized ||
+        (display_.windowManager && state_ == ShowState::Minimized)) {
+        // A maximised window covers the work area, and the window manager owns the place of an
+        // iconic one; ours is the one it goes back to.
         stale_ = stale_ || sized;
         return;
     }
@@ -281,10 +281,11 @@ void X11Window::show(ShowState state) {
         }
     }
     if (!manager && state == ShowState::Maximized) {
-        // Nobody else maximises it: the content takes the top of the screen, where a window
-        // manager would have put it below the title bar it draws. The layer learns the place
-        // as a move.
-        configure(Point{mapping_.displayOrigin.x, mapping_.displayOrigin.y}, std::nullopt);
+        // Nobody else maximises it: its content covers the work area from its top-left
+        // corner, as a window manager's maximised window does below the title bar it draws.
+        // The layer learns the place and size as a move and a resize.
+        const Rect& area = display_.workArea;
+        configure(Point{area.left, area.top}, Size{area.width(), area.height()});
     } else if (!manager && was == ShowState::Maximized) {
         placedAt_ = mapping_.toDesktop(topLeft(info_.content));
         placedSize_ = mapping_.toDesktop(Size{info_.content.width(), info_.content.height()});
