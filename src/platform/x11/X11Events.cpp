@@ -68,6 +68,7 @@ std::optional<InputEvent> X11Backend::waitEvent(std::optional<std::int64_t> dead
         // paint of the layer still to come is then drawn once, not a second time before it.
         if (!displayLossSeen_) {
             for (auto& [id, window] : windows_) {
+                window->sendPresented();
                 window->drawOwed();
             }
         }

@@ -316,6 +316,40 @@ void X11Window::present(const Rect& changed) {
     if (info_.source == nullptr || presenter_ == nullptr) {
         return;
     }
+    const auto inside = [](const Rect& inner, const Rect& outer) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
+    };
+    if (std::any_of(presented_.begin(), presented_.end(),
+                    [&](const Rect& noted) { return inside(changed, noted); })) {
+        return;
+    }
+    std::erase_if(presented_, [&](const Rect& noted) { return inside(noted, changed); });
+    constexpr std::size_t MostAreas = 16;
+    if (presented_.size() == MostAreas) {
+        // Many scattered areas: one around them all.
+        Rect all = changed;
+        for (const Rect& noted : presented_) {
+            all = unionRect(all, noted);
+        }
+        presented_.assign(1, all);
+        return;
+    }
+    presented_.push_back(changed);
+}
+
+void X11Window::sendPresented() {
+    std::vector<Rect> areas;
+    areas.swap(presented_);
+    for (const Rect& area : areas) {
+        send(area);
+    }
+}
+
+void X11Window::send(const Rect& changed) {
+    if (info_.source == nullptr || presenter_ == nullptr) {
+        return;
+    }
     if (state_ == ShowState::Hidden) {
         // Nothing shows it: drawn whole when the window is shown, at its final size.
         stale_ = true;
@@ -365,7 +399,7 @@ bool X11Window::drawOwed() {
     if (stale_) {
         // Nothing of the picture is kept on the server's side: it is sent again whole.
         drawWhenSettled_ = false;
-        present(Rect{0, 0, INT_MAX / 2, INT_MAX / 2});
+        send(Rect{0, 0, INT_MAX / 2, INT_MAX / 2});
         return true;
     }
     drawWhenSettled_ = false;
@@ -379,7 +413,7 @@ bool X11Window::drawOwed() {
     if (owed.isEmpty()) {
         return false;
     }
-    present(owed);
+    send(owed);
     const Size size = info_.source->contentSize();
     if (uncovered.right > size.cx * scale || uncovered.bottom > size.cy * scale) {
         presenter_->whitenBeyond(Size{size.cx * scale, size.cy * scale}, placedSize_);

@@ -41,8 +41,11 @@ public:
     // Gives the window the keyboard when it can take it.
     void focus();
 
-    // Reads `changed` (content units) again from the layer and sends it.
+    // Notes that `changed` (content units) is to be read again from the layer and sent;
+    // sendPresented sends what was noted since it last ran. The layer's first paint presents
+    // each pile and then the whole table: only the table is sent.
     void present(const Rect& changed);
+    void sendPresented();
     // Notes uncovered desktop pixels; the server numbered its report by the last request it
     // had handled (afterRequest): what the drawing since the window last showed nothing of
     // ours began after is drawn over by that drawing, not drawn again.
@@ -72,6 +75,8 @@ private:
     void setNormalHints();
     void configure(std::optional<Point> position, std::optional<Size> size);
     void setMaximizedState(bool maximized);
+    // Reads `changed` (content units) again from the layer and sends it.
+    void send(const Rect& changed);
 
     X11Display& display_;
     NativeWindowId id_;
@@ -88,8 +93,9 @@ private:
     // content (content units) that drawing has not reached yet.
     std::optional<std::uint32_t> drawingFrom_;
     Rect owedArea_;
-    Point placedAt_;  // desktop position of the content we asked for last
-    Size placedSize_; // desktop size we asked for last
+    std::vector<Rect> presented_; // presented, not yet sent; none inside another
+    Point placedAt_;              // desktop position of the content we asked for last
+    Size placedSize_;             // desktop size we asked for last
     std::optional<std::uint32_t> lastConfigure_; // the number of our last configure request
     // Where the content was when the window last left its normal state: the place the desktop
     // itself puts it back when it restores the window.
