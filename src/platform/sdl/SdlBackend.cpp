@@ -13,10 +13,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 #include <string_view>
-#include <unistd.h>
 
 namespace platform::sdl {
 

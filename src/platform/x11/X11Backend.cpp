@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace platform::x11 {
 
@@ -27,7 +25,7 @@ xcb_screen_t* screenNumber(xcb_connection_t* connection, int number) {
 
 } // namespace
 
-X11Backend::X11Backend(std::optional<int> fixedScale) : start_(std::chrono::steady_clock::now()) {
+X11Backend::X11Backend(std::optional<int> fixedScale) {
     const char* name = std::getenv("DISPLAY");
     const std::string described = std::string("display \"") + (name != nullptr ? name : "") + "\"";
     int number = 0;
@@ -68,36 +66,6 @@ X11Backend::~X11Backend() {
 
 Size X11Backend::screenSize() const {
     return mapping_.toLayer(displaySize_);
-}
-
-std::int64_t X11Backend::nowMs() const {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 start_)
-        .count();
-}
-
-LocalDateTime X11Backend::localDateTime() const {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    std::tm local{};
-    localtime_r(&now.tv_sec, &local);
-    return {local.tm_year + 1900,
-            local.tm_mon + 1,
-            local.tm_mday,
-            local.tm_hour,
-            local.tm_min,
-            local.tm_sec,
-            static_cast<int>(now.tv_nsec / 1'000'000)};
-}
-
-std::string X11Backend::moduleFileName() const {
-    std::string path(4096, '\0');
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
-        throw std::runtime_error("cannot read the program's own path from /proc/self/exe");
-    }
-    path.resize(static_cast<std::size_t>(length));
-    return path;
 }
 
 X11Window* X11Backend::find(NativeWindowId id) {

@@ -15,7 +15,6 @@
 #include "platform/x11/X11Window.h"
 #include "platform/x11/XcbHandles.h"
 
-#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -40,9 +39,6 @@ public:
     bool lostDisplay() const { return displayLossSeen_; }
 
     Size screenSize() const override;
-    std::int64_t nowMs() const override;
-    LocalDateTime localDateTime() const override;
-    std::string moduleFileName() const override;
     void createWindow(NativeWindowId id, const NativeWindowInfo& info) override;
     void destroyWindow(NativeWindowId id) override;
     void moveWindow(NativeWindowId id, const Rect& outer, const Rect& content) override;
@@ -58,7 +54,6 @@ public:
     std::optional<InputEvent> pollEvent() override;
     void modalLoopStarted(Window& modal) override;
     void modalLoopEnded(Window& modal) override;
-    void logEvent(const std::string&) override {}
 
 private:
     // Null for every window once the display is lost.
@@ -86,7 +81,6 @@ private:
     std::unique_ptr<Cursors> cursors_;
     desktop::ScreenMapping mapping_;
     Size displaySize_;
-    std::chrono::steady_clock::time_point start_;
     std::map<NativeWindowId, std::unique_ptr<X11Window>> windows_;
     std::vector<NativeWindowId> modalStack_;
     std::deque<InputEvent> pending_;
