@@ -6,8 +6,8 @@
 namespace mero {
 namespace {
 
-// Walks the record field by field in file order, so that writing and reading cannot
-// disagree about an offset.
+// Both walk the record field by field in file order through the same list (walkHead,
+// walkBody), so that writing and reading cannot disagree about a field or an offset.
 class ByteWriter {
 public:
     explicit ByteWriter(RecordsFileBytes& bytes) : bytes_(bytes) {}
@@ -41,81 +41,64 @@ class ByteReader {
 public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
-    std::uint8_t byte() { return bytes_[at_++]; }
-    bool flag() { return byte() != 0; }
-    std::uint16_t word() {
-        const std::uint8_t low = byte();
-        return static_cast<std::uint16_t>(low | byte() << 8);
+    void byte(std::uint8_t& value) { value = next(); }
+    void flag(bool& value) { value = next() != 0; }
+    void word(std::uint16_t& value) {
+        const std::uint8_t low = next();
+        value = static_cast<std::uint16_t>(low | next() << 8);
     }
     template <std::size_t N>
     void raw(std::array<std::uint8_t, N>& values) {
         for (std::uint8_t& value : values) {
-            value = byte();
+            byte(value);
         }
     }
     template <std::size_t Max>
     void text(LengthPrefixedText<Max>& value) {
-        value.length = std::min<std::uint8_t>(byte(), Max);
+        value.length = std::min<std::uint8_t>(next(), Max);
         for (char& c : value.chars) {
-            c = static_cast<char>(byte());
+            c = static_cast<char>(next());
         }
     }
 
 private:
+    std::uint8_t next() { return bytes_[at_++]; }
+
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
 };
 
-void writeSettings(ByteWriter& out, const Settings& settings) {
-    out.flag(settings.changingDeck);
-    out.flag(settings.greenBackground);
-    out.byte(settings.difficulty);
-    out.byte(settings.wastePileCount);
-    out.flag(settings.startMaximized);
-    out.flag(settings.handCursor);
-    out.flag(settings.hintWindowShown);
-    out.flag(settings.dragCards);
-    out.flag(settings.autoReminders);
-    out.word(settings.hintWindowX);
-    out.word(settings.hintWindowY);
+// The fields of the file, in file order, for a ByteWriter over a const record or a
+// ByteReader over one to fill.
+template <class Walker, class Record>
+void walkHead(Walker& walk, Record& record) {
+    walk.text(record.version);
+    walk.raw(record.reserved);
 }
 
-void readSettings(ByteReader& in, Settings& settings) {
-    settings.changingDeck = in.flag();
-    settings.greenBackground = in.flag();
-    settings.difficulty = in.byte();
-    settings.wastePileCount = in.byte();
-    settings.startMaximized = in.flag();
-    settings.handCursor = in.flag();
-    settings.hintWindowShown = in.flag();
-    settings.dragCards = in.flag();
-    settings.autoReminders = in.flag();
-    settings.hintWindowX = in.word();
-    settings.hintWindowY = in.word();
-}
-
-void writeLevel(ByteWriter& out, const LevelStats& level) {
-    out.word(level.games);
-    out.word(level.won);
-    out.word(level.mostCardsLeft);
-    out.word(level.averageCardsLeft);
-    out.word(level.bestTime);
-    out.text(level.holder);
-}
-
-void readLevel(ByteReader& in, LevelStats& level) {
-    level.games = in.word();
-    level.won = in.word();
-    level.mostCardsLeft = in.word();
-    level.averageCardsLeft = in.word();
-    level.bestTime = in.word();
-    in.text(level.holder);
-}
-
-// Reads the head: the version text and the reserved bytes.
-void readHead(ByteReader& in, RecordsFile& record) {
-    in.text(record.version);
-    in.raw(record.reserved);
+template <class Walker, class Record>
+void walkBody(Walker& walk, Record& record) {
+    auto& settings = record.settings;
+    walk.flag(settings.changingDeck);
+    walk.flag(settings.greenBackground);
+    walk.byte(settings.difficulty);
+    walk.byte(settings.wastePileCount);
+    walk.flag(settings.startMaximized);
+    walk.flag(settings.handCursor);
+    walk.flag(settings.hintWindowShown);
+    walk.flag(settings.dragCards);
+    walk.flag(settings.autoReminders);
+    walk.word(settings.hintWindowX);
+    walk.word(settings.hintWindowY);
+    for (auto& level : record.levels) {
+        walk.word(level.games);
+        walk.word(level.won);
+        walk.word(level.mostCardsLeft);
+        walk.word(level.averageCardsLeft);
+        walk.word(level.bestTime);
+        walk.text(level.holder);
+    }
+    walk.raw(record.spare);
 }
 
 int levelIndex(std::uint8_t difficulty) {
@@ -145,13 +128,8 @@ const LevelStats& currentLevelStats(const RecordsFile& record) {
 RecordsFileBytes toBytes(const RecordsFile& record) {
     RecordsFileBytes bytes{};
     ByteWriter out(bytes);
-    out.text(record.version);
-    out.raw(record.reserved);
-    writeSettings(out, record.settings);
-    for (const LevelStats& level : record.levels) {
-        writeLevel(out, level);
-    }
-    out.raw(record.spare);
+    walkHead(out, record);
+    walkBody(out, record);
     return bytes;
 }
 
@@ -161,18 +139,14 @@ RecordsFile recordsFromFileContents(std::span<const std::uint8_t> contents) {
         return record;
     }
     ByteReader in(contents);
-    readHead(in, record);
+    walkHead(in, record);
     const bool versionMatches = record.version.text() == RecordsFileVersion;
     if (!versionMatches || contents.size() < RecordsFileSize) {
         // The old head survives; the rest is back to the defaults.
         record.version.assign(RecordsFileVersion);
         return record;
     }
-    readSettings(in, record.settings);
-    for (LevelStats& level : record.levels) {
-        readLevel(in, level);
-    }
-    in.raw(record.spare);
+    walkBody(in, record);
     // Statistics are indexed by the difficulty, so a damaged one is played as Easy.
     if (record.settings.difficulty >= DifficultyCount) {
         record.settings.difficulty = Easy;
