@@ -53,10 +53,6 @@ std::uint8_t nextNeeded(const GameState& state, int i) {
     return rank;
 }
 
-std::uint8_t sequenceRank(int i, int k) {
-    return static_cast<std::uint8_t>((k * i - 1) % RanksInSuit + 1);
-}
-
 Verdict check(const GameState& state, Move move) {
     if (state.gameOver) {
         return refuse(Refusal::GameOver);

@@ -37,8 +37,6 @@ constexpr std::uint8_t rankOfCard(Card card) {
 bool isFoundationFull(const GameState& state, int i);
 // The rank foundation i needs next; on a full foundation the result means nothing.
 std::uint8_t nextNeeded(const GameState& state, int i);
-// The rank at position k (1 … 13) of foundation i's sequence.
-std::uint8_t sequenceRank(int i, int k);
 
 // Allowed, or the first reason in the order the player is told: a finished game, a move
 // that is none of the game's, then for the stock the waiting upturned card before the empty

@@ -1,6 +1,7 @@
 // The foundations' counting rule: start at rank i, count by i, wrap from King to Ace.
 #include "GameStateBuilder.h"
 #include "game/Rules.h"
+#include "support/SequenceRank.h"
 
 #include <array>
 #include <functional>

@@ -3,6 +3,7 @@
 #include "game/Rules.h"
 
 #include "GameStateBuilder.h"
+#include "support/SequenceRank.h"
 
 #include <algorithm>
 #include <cctype>

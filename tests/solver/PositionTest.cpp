@@ -4,6 +4,7 @@
 #include "game/Rules.h"
 #include "solver/Choices.h"
 #include "solver/SolverRandom.h"
+#include "support/SequenceRank.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "TableHarness.h"
 #include "game/DealNumber.h"
 #include "game/Rules.h"
+#include "support/SequenceRank.h"
 
 #include <cstdlib>
 #include <iostream>
