@@ -38,16 +38,15 @@ void useColors(platform::DeviceContext& dc, const RowColors& colors) {
 
 } // namespace
 
-HintWindow::HintWindow(platform::Window& parent, Settings& settings, platform::Point screenTopLeft,
-                       int width, int height)
-    : platform::Window(&parent, hintAttributes(screenTopLeft, width, height)), settings_(settings) {
-}
+HintWindow::HintWindow(platform::Window& parent, HintWindowPlace place,
+                       platform::Point screenTopLeft, int width, int height)
+    : platform::Window(&parent, hintAttributes(screenTopLeft, width, height)), place_(place) {}
 
 void HintWindow::savePosition() {
     const platform::Rect outer = windowRect();
     const platform::Point place = parent()->screenToClient({outer.left, outer.top});
-    settings_.hintWindowX = static_cast<std::uint16_t>(place.x);
-    settings_.hintWindowY = static_cast<std::uint16_t>(place.y);
+    place_.x = static_cast<std::uint16_t>(place.x);
+    place_.y = static_cast<std::uint16_t>(place.y);
 }
 
 void HintWindow::setMarker(int row, int position) {
@@ -68,8 +67,8 @@ void HintWindow::onMove(platform::Point clientOriginOnScreen) {
     platform::Window::onMove(clientOriginOnScreen);
     // The move that creation sends is announced by the opening itself.
     if (isVisible()) {
-        platform::logEvent("hintwindow move " + std::to_string(settings_.hintWindowX) + " " +
-                           std::to_string(settings_.hintWindowY));
+        platform::logEvent("hintwindow move " + std::to_string(place_.x) + " " +
+                           std::to_string(place_.y));
     }
 }
 

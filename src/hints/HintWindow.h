@@ -3,7 +3,6 @@
 #pragma once
 
 #include "platform/windows/Window.h"
-#include "records/RecordsFile.h"
 
 #include <array>
 #include <cstdint>
@@ -14,11 +13,18 @@ namespace mero {
 
 inline constexpr const char* HintWindowTitle = "Hint Window";
 
+// Where the hint window's place is kept (in its parent's client coordinates) for the next
+// run: the owner's two numbers, written at every move.
+struct HintWindowPlace {
+    std::uint16_t& x;
+    std::uint16_t& y;
+};
+
 class HintWindow : public platform::Window {
 public:
     // A visible popup owned by parent, with its outer corner at a screen position; every
-    // move stores its place, in parent client coordinates, in the settings.
-    HintWindow(platform::Window& parent, Settings& settings, platform::Point screenTopLeft,
+    // move stores its place in `place`.
+    HintWindow(platform::Window& parent, HintWindowPlace place, platform::Point screenTopLeft,
                int width, int height);
 
     // Numbered 1 … 4 (entry 0 unused): the cell of the rank foundation i needs next,
@@ -46,7 +52,7 @@ public:
 private:
     void paintRow(platform::DeviceContext& dc, int row, platform::Rect& area);
 
-    Settings& settings_;
+    HintWindowPlace place_;
     std::function<void()> onDestroyed_;
 };
 

@@ -43,8 +43,9 @@ void TableWindow::openHintWindow(bool refresh) {
     computeHintGeometry();
     const platform::Point place{settings().hintWindowX, settings().hintWindowY};
     std::unique_ptr<HintWindow, HintWindowCloser> created(
-        std::make_unique<HintWindow>(*this, settings(), clientToScreen(place), layout().hintWidth,
-                                     layout().hintHeight)
+        std::make_unique<HintWindow>(
+            *this, HintWindowPlace{settings().hintWindowX, settings().hintWindowY},
+            clientToScreen(place), layout().hintWidth, layout().hintHeight)
             .release());
     if (!created->create()) {
         return;
