@@ -41,10 +41,12 @@ TEST(DefaultBackend, RunsAWindowFromItsFirstPaintToItsClose) {
     w.setCursor(Cursor::cross());
     application.messageBeep(0);
     w.moveWindow(20, 30, 200, 100, true);
-    backend.input.push_back({.type = InputType::MouseDown,
-                             .window = w.handle(),
-                             .position = {5, 6},
-                             .button = MouseButton::Left});
+    InputEvent press;
+    press.type = InputType::MouseDown;
+    press.window = w.handle();
+    press.position = {5, 6};
+    press.button = MouseButton::Left;
+    backend.input.push_back(press);
     ASSERT_TRUE(application.setTimer(w, 7, 0));
     application.pumpUntilIdle();
     while (w.only("timer").empty()) {
