@@ -37,8 +37,9 @@ using namespace mero::solver;
 using namespace mero::calibrate;
 
 struct Options {
-    std::uint32_t first = 1;
-    std::uint32_t last = 90;
+    // Far from any deal the tests play.
+    std::uint32_t first = 1000001;
+    std::uint32_t last = 1000090;
     int onlyPiles = 0; // 0: every difficulty
     int threads = 1;
     bool checkOnly = false;
