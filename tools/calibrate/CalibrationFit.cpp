@@ -92,8 +92,8 @@ Curve rescale(solver::CalibrationCurve builtIn, const std::vector<Sample>& sampl
     for (const auto& sample : samples) {
         games[sample.deal] = sample.won;
     }
-    const auto lost = std::count_if(games.begin(), games.end(),
-                                    [](const auto& game) { return !game.second; });
+    const auto lost =
+        std::count_if(games.begin(), games.end(), [](const auto& game) { return !game.second; });
     const auto won = static_cast<long>(games.size()) - lost;
     if (lost < GamesOfEachOutcome || won < GamesOfEachOutcome) {
         std::fprintf(stderr, "  kept as it is: %ld games lost and %ld won say too little\n",
