@@ -8,6 +8,7 @@
 #include "hints/ReminderList.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Color.h"
+#include "platform/drawing/FocusFrameOnPicture.h"
 #include "platform/windows/Menu.h"
 #include "platform/windows/StaticControl.h"
 #include "platform/windows/Window.h"
@@ -360,8 +361,7 @@ private:
 
     KeyFocus keyFocus_;
     bool focusShown_ = false;
-    bool focusDrawn_ = false;
-    platform::Rect focusDrawnAt_;
+    platform::FocusFrameOnPicture focusFrame_;
     int messageDepth_ = 0;
     bool pressFromKeyboard_ = false;
     bool keyboardSelection_ = false;
