@@ -31,15 +31,16 @@ ensure_packages() {
     fi
 }
 
-# What every build needs.
-MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libsdl2-dev libx11-xcb-dev)
+# What every build needs; unifont's hex source gives the glyphs beyond our own fonts.
+MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libsdl2-dev libx11-xcb-dev
+                     unifont)
 # What the tests need on top: GoogleTest, a virtual X display with synthetic input and a window
 # manager for the end-to-end tests of the real window, and the desktop's own validators and
 # man for the installed layout.
 MERO_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick openbox
                     desktop-file-utils appstream-util man-db)
-# What the page needs: Debian's emscripten (with the parser its optimiser loads) and Python
-# for the local file server.
-MERO_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build python3)
+# What the page needs: Debian's emscripten (with the parser its optimiser loads), Python
+# for the local file server, and unifont's hex source as every build.
+MERO_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build python3 unifont)
 # What the browser test needs on top: Debian's Chromium, driven through its DevTools protocol.
 MERO_BROWSER_TEST_PACKAGES=(chromium)
