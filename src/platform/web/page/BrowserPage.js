@@ -105,15 +105,14 @@ Module.mero = (() => {
 
   function key(type, event) {
     if (browserKeeps(event)) return;
-    // An on-screen keyboard or an input method composing: its text comes as the field's input.
-    if (event.isComposing || event.keyCode === 229) return;
+    // An on-screen keyboard, an input method or a dead key composing: its text comes as the
+    // field's input.
+    const sent = meroKeyText.of(event);
+    if (!sent) return;
     event.preventDefault();
-    queue({ type, key: event.keyCode, shift: event.shiftKey, control: event.ctrlKey,
-            alt: event.altKey });
-    if (type === Type.KeyDown && [...event.key].length === 1 && !event.ctrlKey &&
-        !event.altKey && !event.metaKey) {
-      queue({ type: Type.Text, text: event.key });
-    }
+    queue({ type, key: event.keyCode, shift: event.shiftKey, control: sent.control,
+            alt: sent.alt });
+    if (type === Type.KeyDown && sent.text !== null) queue({ type: Type.Text, text: sent.text });
   }
 
   window.addEventListener('keydown', (e) => key(Type.KeyDown, e));
@@ -131,10 +130,13 @@ Module.mero = (() => {
       queue({ type: Type.KeyUp, key: Backspace });
     }
   });
-  keyboardField.addEventListener('input', () => {
+  // A word an input method is still composing is sent whole when it is done.
+  function sendTyped() {
     if (keyboardField.value) queue({ type: Type.Text, text: keyboardField.value });
     keyboardField.value = '';
-  });
+  }
+  keyboardField.addEventListener('input', (e) => { if (!e.isComposing) sendTyped(); });
+  keyboardField.addEventListener('compositionend', sendTyped);
 
   function placeTextField() {
     if (!textField) return;
@@ -162,6 +164,20 @@ Module.mero = (() => {
   // Turned or resized: laid out again at once; the game keeps its windows.
   window.addEventListener('resize', () => { layOut(); queue({ type: Type.Resized }); });
   layOut();
+
+  // This version of the page (index.html asks for this script by it): the program is fetched
+  // by the same version, so the service worker answers both from one version's files.
+  const version = document.currentScript ?
+    new URL(document.currentScript.src).searchParams.get('v') : null;
+  if (version) Module.locateFile = (path, prefix) => `${prefix}${path}?v=${version}`;
+
+  // Kept for playing without a network: asked for once the table shows, so that keeping the
+  // files never slows the first picture, and never in a page served without its worker.
+  function keepPageOffline() {
+    if (!version || !('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch((error) =>
+      console.warn('merovantile: the page cannot be kept for playing offline', error));
+  }
 
   // The game's folder (its records file) lives in the browser's storage.
   Module.preRun = Module.preRun || [];
@@ -249,6 +265,7 @@ Module.mero = (() => {
     setTextField,
     firstTablePainted() {
       this.firstTablePaintMs = performance.now();
+      keepPageOffline();
     },
     saved() {
       return saving;
