@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"Cyrillic", "\u0416\u0430\u043D\u043D\u0430", "\u0416\u0430\u043D\u043D\u0430", 0},
         NameCase{"LatinExtendedAndCyrillic", "\u0141ukasz \u017Ba\u0142\u0119",
                  "\u0141ukasz \u017Ba\u0142\u0119", 0},
+        NameCase{"Hebrew", "\u05D3\u05D5\u05D3 \u05DC\u05D5\u05D9",
+                 "\u05D3\u05D5\u05D3 \u05DC\u05D5\u05D9", 0},
         NameCase{"NoFontHasIt", "Ace \U0001F0A1", "Ace \U0001F0A1", 1}),
     [](const auto& info) { return std::string(info.param.label); });
 
