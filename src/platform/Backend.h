@@ -69,7 +69,11 @@ enum class InputType {
     MouseWheel, // the wheel turned by `wheelNotches`, with the pointer at `position`
     KeyDown,
     KeyUp,
-    Text,         // typed text, UTF-8, after the key that made it
+    // Typed text in `text`, UTF-8, after the key that made it: whole characters as the layout,
+    // dead keys, compose or an input method finished them (never the dead key alone). Keys
+    // held as commands (Control or Alt, but not AltGr) send none. Each character reaches the
+    // window with the keyboard as one WM_CHAR.
+    Text,
     CloseRequest, // the desktop's close button, or a termination signal for the main window
     Minimize,
     Restore,
@@ -135,6 +139,11 @@ public:
     // How long one picture stays on the display before the next can replace it (0: pictures
     // are not shown to anyone, as on the headless screen).
     virtual int frameIntervalMs() const { return 0; }
+
+    // Where a maximised window's content (menu strip and client, screen coordinates) goes when
+    // the backend knows it better than the layer's reckoning from the screen's size, which
+    // leaves room for a title bar above; nothing otherwise.
+    virtual std::optional<Rect> maximizedContent() const { return std::nullopt; }
 
     // A modal window's nested loop starts (the headless backend applies its scripted answer).
     virtual void modalLoopStarted(Window& /*modal*/) {}

@@ -68,6 +68,16 @@ Size X11Backend::screenSize() const {
     return mapping_.toLayer(displaySize_);
 }
 
+std::optional<Rect> X11Backend::maximizedContent() const {
+    if (display_->windowManager) {
+        return std::nullopt;
+    }
+    const Rect& area = display_->workArea;
+    const Point origin = mapping_.toLayer(Point{area.left, area.top});
+    const Size size = mapping_.toLayer(Size{area.width(), area.height()});
+    return Rect{origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
+}
+
 X11Window* X11Backend::find(NativeWindowId id) {
     // With the display gone there is nothing left to show, move or raise.
     if (displayLossSeen_ || display_->lost()) {
