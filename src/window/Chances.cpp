@@ -22,7 +22,7 @@ std::string chancesText(const solver::ChanceEstimate& estimate) {
 
 void TableWindow::chancesCommand() {
     stopFlashing();
-    const solver::Position position = solver::positionOfGame(game_);
+    const solver::Position position = solver::positionOfGame(game());
     const std::uint64_t seed = adviceSeed();
     startThinking([this, position, seed](std::stop_token stop) -> Thinking::Answer {
         const std::optional<solver::ChanceEstimate> estimate =

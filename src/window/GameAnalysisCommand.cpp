@@ -42,12 +42,14 @@ void TableWindow::allowAnalysis(bool allowed) {
 
 void TableWindow::analyseGameCommand() {
     stopFlashing();
-    if (!analysisAllowed_ || !dealtGame_) {
+    const std::optional<GameState>& dealtGame = controller_.dealtGame();
+    const std::vector<Move>& playedMoves = controller_.playedMoves();
+    if (!analysisAllowed_ || !dealtGame) {
         platform::messageBeep(0);
         return;
     }
     std::vector<solver::Move> played;
-    for (const Move& move : playedMoves_) {
+    for (const Move& move : playedMoves) {
         const std::optional<solver::Move> converted = solver::fromGameMove(move);
         if (!converted) {
             platform::messageBeep(0);
@@ -55,9 +57,9 @@ void TableWindow::analyseGameCommand() {
         }
         played.push_back(*converted);
     }
-    const solver::Position dealt = solver::positionOfGame(*dealtGame_);
-    startThinking([this, dealt, played = std::move(played), dealtGame = *dealtGame_,
-                   playedMoves = playedMoves_](std::stop_token stop) -> Thinking::Answer {
+    const solver::Position dealt = solver::positionOfGame(*dealtGame);
+    startThinking([this, dealt, played = std::move(played), dealtGame = *dealtGame,
+                   playedMoves](std::stop_token stop) -> Thinking::Answer {
         solver::OpenSolverSettings settings;
         settings.timeLimit = std::chrono::seconds(AnalysisSeconds);
         const std::optional<solver::GameAnalysis> analysis =

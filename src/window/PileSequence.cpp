@@ -42,7 +42,7 @@ void TableWindow::onRightButtonDown(platform::Point p) {
     if (hintWindowOpen(*this)) {
         // Held until the release, so that the release reaches us wherever it happens and the
         // red row never outlives the button. A drag keeps the pointer it already holds.
-        if (!game_.gameOver && capture() == nullptr) {
+        if (!game().gameOver && capture() == nullptr) {
             setCapture();
         }
         highlightHintRow(p.x, p.y, true);
@@ -61,19 +61,19 @@ void TableWindow::onRightButtonUp(platform::Point p) {
 }
 
 void TableWindow::showPileInfo(int x, int y) {
-    if (game_.gameOver) {
+    if (game().gameOver) {
         return;
     }
     const int f = foundationToExplain(*this, x, y);
     if (f == 0) {
         return;
     }
-    PileInfoDialog dialog(*this, f, table_.foundation(f).count);
+    PileInfoDialog dialog(*this, f, game().foundation(f).count);
     dialog.exec();
 }
 
 void TableWindow::highlightHintRow(int x, int y, bool pressed) {
-    if (game_.gameOver || !hintWindowOpen(*this)) {
+    if (game().gameOver || !hintWindowOpen(*this)) {
         return;
     }
     if (!pressed) {

@@ -29,7 +29,7 @@ bool TableWindow::suggestMoves() {
     reminders_.pairCount = 0;
     // The game's moves onto the foundations, the upturned card's first, then waste pile by
     // waste pile, each with foundations 1 … 4.
-    for (const Move& move : legalMoves(game_)) {
+    for (const Move& move : legalMoves(game())) {
         if (isFoundation(move.to)) {
             addReminder(move.from, move.to);
         }

@@ -2,6 +2,7 @@
 // every press, key, menu command and timer tick into a call of the rule that handles it.
 #pragma once
 
+#include "controller/GameController.h"
 #include "game/GameState.h"
 #include "game/Move.h"
 #include "game/RandomSource.h"
@@ -61,7 +62,7 @@ public:
 
     // ---- What the window shows, read-only ----
 
-    std::int32_t elapsed() const { return elapsed_; }   // seconds on the clock
+    std::int32_t elapsed() const { return controller_.seconds(); } // seconds on the clock
     bool clockWanted() const { return clockWanted_; }   // a game has started and is not over
     bool clockRunning() const { return clockRunning_; } // timer 1 is set
     const std::string& backName() const { return backName_; }
@@ -77,13 +78,15 @@ public:
 
     // ---- The game ----
 
-    // The game as the rules see it: every move is checked and made here first.
-    const GameState& game() const { return game_; }
-    // The piles as drawn, with the places of their cards.
-    const Table& table() const { return table_; }
+    // The game as the rules see it, held by the controller.
+    const GameState& game() const { return controller_.game(); }
+    // The piles as drawn, with the places of their cards: a picture of the game.
+    Table table() const { return drawnTable(game(), places_); }
     // Lays out a position as the game from now on, without drawing it: the piles in play
-    // take its cards at their places, the selection and the end of the game follow it.
+    // show its cards at their places, the selection and the end of the game follow it.
     void setGame(const GameState& state);
+    // A new game is dealt when the table is next painted.
+    bool dealPending() const { return dealPending_; }
 
     // ---- Program-wide records ----
 
@@ -93,12 +96,14 @@ public:
     Layout& layout() { return layout_; }
     const Layout& layout() const { return layout_; }
     const ProgramPaths& paths() const { return paths_; }
-    RandomSource& random() { return random_; }
+    RandomSource& random() { return controller_.random(); }
     int wastePileCount() const { return wastePilesInPlay(records_.settings.wastePileCount); }
 
     // With an order, every deal from now on lays the stock that way (bottom to top) instead
     // of shuffling; without one, the deals shuffle again.
-    void setStockOrder(std::optional<StockOrder> order) { stockOrder_ = std::move(order); }
+    void setStockOrder(std::optional<StockOrder> order) {
+        controller_.setStockOrder(std::move(order));
+    }
 
     // The script driver's `dump` lines: piles, selection, state, options, hint markers.
     std::vector<std::string> dumpState() const;
@@ -111,7 +116,7 @@ public:
 
     // ---- Deal numbers ----
     // The number of the deal on the table; 0 for a stock laid in a chosen order.
-    std::uint32_t dealNumber() const { return dealNumber_; }
+    std::uint32_t dealNumber() const { return controller_.dealNumber(); }
     // Deals `number` next, as New Game deals a fresh one.
     void playDeal(std::uint32_t number);
     // The same, refused as the deal commands are while a card is dragged.
@@ -122,8 +127,6 @@ public:
     // ---- Click moves ----
     void onLeftButtonDown(platform::Point p) override;
     void stockClick();
-    // Turns the stock's top card (the move allowed), drawn and recorded.
-    void turnStockCard();
     void upturnedClick(platform::Point press);
     void wasteClick(int w, platform::Point press);
     void foundationClick(int f);
@@ -132,17 +135,12 @@ public:
     void refuseMove(const std::string& text);
 
     // ---- Undo ----
-    // The game has recorded a move: Undo can take it back.
-    void recordMove();
     void clearUndo();
     void undo();
 
     // ---- End of game ----
     void checkEndOfGame();
-    bool isWon();
-    bool isLost();
     std::uint16_t cardsLeft() const;
-    void endGame(bool showRecords);
     // The records dialog with the clock paused and the flashing stopped.
     void showRecordsDialog();
     void askRecordHolder(std::int32_t seconds);
@@ -314,9 +312,9 @@ private:
     bool reminderGiven_ = false;
     bool clockWanted_ = false;  // a game has started and is not over
     bool clockRunning_ = false; // timer 1 is set
-    // (gameOver and dealPending are the Table's)
+    // A new game is dealt when the table is next painted.
+    bool dealPending_ = true;
     platform::Color background_ = GreenTableColor;
-    std::int32_t elapsed_ = 0;
     DragState drag_;
     platform::StaticControl* cardsStatus_ = nullptr; // children, owned through statusControls_
     platform::StaticControl* timeStatus_ = nullptr;
@@ -333,9 +331,17 @@ private:
     // dragged or flying back: the piles then hold a card that is in the air.
     bool refusedDuringDrag();
 
-    // The rules' state and its drawn form; table_ shows game_ after every change.
-    GameState game_;
-    Table table_;
+    // The game, held once; the window shows it at the piles' places.
+    GameController controller_;
+    PilePlaces places_{};
+    // What the controller tells: drawn, announced, counted.
+    void onGameChange(const GameChange& change);
+    void showMove(Move move);
+    void showUndone(Move move);
+    void showDeal();
+    void announceEnd(const GameChange& change);
+    void showSecond(std::int32_t seconds);
+    Pile pileOf(PileId id) const { return drawnPile(game(), places_, id); }
     RecordsFile records_;
     // The records as last written: what changes from them is written at once (a page can be
     // closed without warning, a desktop session can end), not only when the program ends.
@@ -343,10 +349,8 @@ private:
     Layout layout_;
     ProgramPaths paths_;
     RecordsKeeper recordsKeeper_;
-    RandomSource random_;
-    std::optional<StockOrder> stockOrder_;
     FocusRows focusRows() const;
-    const Pile& pileOf(KeyFocus focus) const;
+    Pile pileOf(KeyFocus focus) const;
     void keepFocusInPlay();
     void pressFocusedPile();
     platform::Rect focusFrameRect() const;
@@ -363,8 +367,6 @@ private:
     int messageDepth_ = 0;
     bool pressFromKeyboard_ = false;
     bool keyboardSelection_ = false;
-    std::uint32_t dealNumber_ = 0;
-    std::optional<std::uint32_t> chosenDeal_; // the deal the next dealing paint lays
 
     Thinking thinking_;
     bool playingForPlayer_ = false;
@@ -374,13 +376,6 @@ private:
     std::size_t nextMoveToPlay_ = 0;
     // A winning line to play out once its deal has been laid again.
     std::optional<std::vector<Move>> lineToReplay_;
-    // This game from its deal: the state dealt and every move played, kept past the end of
-    // the game (when the undo log is let go) for Analyse Game.
-    std::optional<GameState> dealtGame_;
-    std::vector<Move> playedMoves_;
-    // The program made a move of this game (Play for Me, a replay): it counts as the
-    // player's game, but its time is never a record.
-    bool programMoved_ = false;
     bool analysisAllowed_ = false; // as the menu resource starts it: grey
     std::vector<std::unique_ptr<platform::StaticControl>> statusControls_;
 };

@@ -26,7 +26,7 @@ TEST_F(FocusFrame, FirstArrowShowsTheFrameOnTheStockInvertedInsideTheCard) {
     EXPECT_TRUE(window().keyFocusShown());
     EXPECT_EQ(window().keyFocus(), KeyFocus{});
     const platform::Bitmap framed = picture();
-    const CardSlot& top = topSlot(table().stock);
+    const CardSlot top = topSlot(table().stock);
     // The frame's corner three pixels inside the card, inverted; the card's edge untouched.
     EXPECT_EQ(framed.pixel(top.x + 3, top.y + 3), before.pixel(top.x + 3, top.y + 3) ^ 0xFFFFFF);
     EXPECT_EQ(framed.pixel(top.x, top.y), before.pixel(top.x, top.y));
@@ -73,7 +73,7 @@ TEST_F(FocusFrame, KeyboardSelectionIsHighlightedAlsoWithDragCardsOn) {
     key("space");
     EXPECT_EQ(table().selection, UpturnedSelected);
     EXPECT_FALSE(window().drag().dragging);
-    const CardSlot& top = topSlot(table().upturned);
+    const CardSlot top = topSlot(table().upturned);
     const platform::Bitmap selected = picture();
     key("Escape");
     EXPECT_EQ(table().selection, NothingSelected);

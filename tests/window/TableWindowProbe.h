@@ -8,11 +8,11 @@ namespace mero {
 
 struct TableWindowProbe {
     explicit TableWindowProbe(TableWindow& window)
-        : elapsed(window.elapsed_), nextBackChange(window.nextBackChange_),
+        : controller(window.controller_), nextBackChange(window.nextBackChange_),
           backIndex(window.backIndex_), reminders(window.reminders_), drag(window.drag_),
           reminderGiven(window.reminderGiven_) {}
 
-    std::int32_t& elapsed;
+    GameController& controller;
     std::int32_t& nextBackChange;
     std::uint8_t& backIndex;
     ReminderList& reminders;
