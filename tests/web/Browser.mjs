@@ -8,7 +8,8 @@ import { join } from 'node:path';
 export const ChromiumPath = process.env.MERO_CHROMIUM || '/usr/bin/chromium';
 
 export class Browser {
-  static async launch({ width = 800, height = 600 } = {}) {
+  // A desktop browser by default; `ratio`, `mobile` and `touch` make it a phone.
+  static async launch({ width = 800, height = 600, ratio = 1, mobile = false, touch = false } = {}) {
     const profile = mkdtempSync(join(tmpdir(), 'mero-chromium-'));
     const child = spawn(ChromiumPath, [
       '--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
@@ -17,7 +18,7 @@ export class Browser {
       'about:blank',
     ], { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
     const browser = new Browser(child, profile);
-    await browser.attach(width, height);
+    await browser.attach({ width, height, ratio, mobile, touch });
     return browser;
   }
 
@@ -66,7 +67,7 @@ export class Browser {
     return new Promise((resolve, reject) => this.waiting.set(id, { resolve, reject, method }));
   }
 
-  async attach(width, height) {
+  async attach({ width, height, ratio, mobile, touch }) {
     const { targetInfos } = await this.send('Target.getTargets', {}, null);
     const page = targetInfos.find((t) => t.type === 'page');
     const { sessionId } = await this.send('Target.attachToTarget',
@@ -74,8 +75,13 @@ export class Browser {
     this.session = sessionId;
     await this.send('Page.enable');
     await this.send('Runtime.enable');
+    await this.resize({ width, height, ratio, mobile });
+    if (touch) await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  }
+
+  async resize({ width, height, ratio = 1, mobile = false }) {
     await this.send('Emulation.setDeviceMetricsOverride',
-      { width, height, deviceScaleFactor: 1, mobile: false });
+      { width, height, deviceScaleFactor: ratio, mobile });
   }
 
   async goto(url) {
@@ -135,6 +141,37 @@ export class Browser {
     await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...base });
   }
 
+  // Fingers, in CSS pixels: each point a { x, y }.
+  async touch(type, points) {
+    await this.send('Input.dispatchTouchEvent',
+      { type, touchPoints: points.map((p, id) => ({ ...p, id, radiusX: 1, radiusY: 1 })) });
+  }
+
+  async tap(x, y) {
+    await this.touch('touchStart', [{ x, y }]);
+    await this.touch('touchEnd', []);
+  }
+
+  // A finger put down at the first point, moved through the others and lifted at the last.
+  async touchDrag(points) {
+    await this.touch('touchStart', [points[0]]);
+    for (const point of points.slice(1)) await this.touch('touchMove', [point]);
+    await this.touch('touchEnd', []);
+  }
+
+  async longPress(x, y, ms = 700) {
+    await this.touch('touchStart', [{ x, y }]);
+    await new Promise((r) => setTimeout(r, ms));
+    await this.touch('touchEnd', []);
+  }
+
+  // What the page shows, as a PNG of device pixels.
+  async screenshot(clip) {
+    const { data } = await this.send('Page.captureScreenshot',
+      { format: 'png', ...(clip ? { clip: { ...clip, scale: 1 } } : {}) });
+    return Buffer.from(data, 'base64');
+  }
+
   async type(text) {
     for (const c of text) {
       await this.key(c, c.toUpperCase().charCodeAt(0), { text: c });
@@ -142,6 +179,8 @@ export class Browser {
   }
 
   async close() {
+    if (this.closed) return;
+    this.closed = true;
     try {
       await Promise.race([this.send('Browser.close', {}, null), new Promise((r) => setTimeout(r, 2000))]);
     } catch (e) {

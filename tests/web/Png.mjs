@@ -1,10 +1,12 @@
-// Reads an 8-bit RGB PNG (what the script driver's snapshot writes) into RGB bytes.
+// Reads an 8-bit RGB or RGBA PNG (the script driver's snapshot, the browser's screenshot)
+// into RGB bytes.
 import { inflateSync } from 'node:zlib';
 
 export function readPng(bytes) {
   let at = 8;
   let width = 0;
   let height = 0;
+  let channels = 3;
   const data = [];
   while (at < bytes.length) {
     const length = bytes.readUInt32BE(at);
@@ -13,22 +15,25 @@ export function readPng(bytes) {
     if (type === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      if (body[8] !== 8 || body[9] !== 2 || body[12] !== 0) throw new Error('not 8-bit RGB');
+      if (body[8] !== 8 || ![2, 6].includes(body[9]) || body[12] !== 0) {
+        throw new Error('not 8-bit RGB or RGBA');
+      }
+      channels = body[9] === 6 ? 4 : 3;
     } else if (type === 'IDAT') {
       data.push(body);
     }
     at += 12 + length;
   }
   const raw = inflateSync(Buffer.concat(data));
-  const stride = width * 3;
-  const rgb = Buffer.alloc(stride * height);
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
   for (let y = 0; y < height; y++) {
     const filter = raw[y * (stride + 1)];
     const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
     for (let x = 0; x < stride; x++) {
-      const left = x >= 3 ? rgb[y * stride + x - 3] : 0;
-      const up = y > 0 ? rgb[(y - 1) * stride + x] : 0;
-      const upLeft = x >= 3 && y > 0 ? rgb[(y - 1) * stride + x - 3] : 0;
+      const left = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const upLeft = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
       let predictor = 0;
       if (filter === 1) predictor = left;
       else if (filter === 2) predictor = up;
@@ -40,8 +45,11 @@ export function readPng(bytes) {
         const pc = Math.abs(p - upLeft);
         predictor = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
       }
-      rgb[y * stride + x] = (line[x] + predictor) & 0xff;
+      pixels[y * stride + x] = (line[x] + predictor) & 0xff;
     }
   }
+  if (channels === 3) return { width, height, rgb: pixels };
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let i = 0, o = 0; i < pixels.length; i += 4, o += 3) pixels.copy(rgb, o, i, i + 3);
   return { width, height, rgb };
 }

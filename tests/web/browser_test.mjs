@@ -3,7 +3,6 @@
 // Exit, and keeps its records and options in the browser across a reload.
 //
 // Usage: node browser_test.mjs PAGE_DIR NATIVE_SCRIPT_DRIVER
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -11,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { Browser } from './Browser.mjs';
 import { keysForMoves, pilesPressed, readLine } from './KeyboardLine.mjs';
-import { readPng } from './Png.mjs';
+import { canvasRgb, canvasShows as canvasShowsOn, nativePicture as nativeProgramPicture } from './Pictures.mjs';
 import { serve } from './Serve.mjs';
 
 const [pageDir, nativeDriver] = process.argv.slice(2);
@@ -44,53 +43,10 @@ function clickAt(pile) {
   return [190 + (number - 1) * 67, 68];
 }
 
-// The native program's picture after a script, with the event log it printed: `snapshot
-// PICTURE` or `snapshot dialog PICTURE` in the lines names where. `dir` is the program's
-// folder, if it needs one.
-function nativePicture(args, lines, dir) {
-  const work = mkdtempSync(join(tmpdir(), 'mero-browser-test-'));
-  try {
-    const picture = join(work, 'picture.png');
-    const script = lines.map((l) => l.replace('PICTURE', picture)).join('\n') + '\n';
-    const log = execFileSync(nativeDriver, ['--screen', `${Screen.width}x${Screen.height}`,
-      ...(dir ? ['--dir', dir] : []), ...args, '-'],
-    { input: script, stdio: ['pipe', 'pipe', 'inherit'], encoding: 'utf8', maxBuffer: 1 << 28 });
-    return { ...readPng(readFileSync(picture)), log: log.split('\n') };
-  } finally {
-    rmSync(work, { recursive: true, force: true });
-  }
-}
-
+const nativePicture = (args, lines, dir) => nativeProgramPicture(nativeDriver, Screen, args, lines, dir);
 const nativeSnapshot = (lines, args = []) => nativePicture(args, [...lines, 'snapshot PICTURE']);
 
-async function canvasRgb(browser, x, y, width, height) {
-  const base64 = await browser.evaluate(`(() => {
-    const d = document.getElementById('screen').getContext('2d').getImageData(${x}, ${y}, ${width}, ${height}).data;
-    let s = '';
-    for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
-    return btoa(s);
-  })()`);
-  return Buffer.from(base64, 'base64');
-}
-
-// Whether the picture stands somewhere on the page's canvas, pixel for pixel (a dialog: the
-// page places it where its own window manager does).
-async function canvasShows(browser, picture) {
-  const canvas = await canvasRgb(browser, 0, 0, Screen.width, Screen.height);
-  const stride = Screen.width * 3;
-  const rowOf = (y) => picture.rgb.subarray(y * picture.width * 3, (y + 1) * picture.width * 3);
-  for (let y = 0; y + picture.height <= Screen.height; y++) {
-    for (let x = 0; x + picture.width <= Screen.width; x++) {
-      let row = 0;
-      while (row < picture.height && canvas.subarray((y + row) * stride + x * 3,
-        (y + row) * stride + (x + picture.width) * 3).equals(rowOf(row))) {
-        row++;
-      }
-      if (row === picture.height) return true;
-    }
-  }
-  return false;
-}
+const canvasShows = (browser, picture) => canvasShowsOn(browser, Screen, picture);
 
 const settled = (browser) => browser.waitFor('Module.mero.idle && Module.mero.inputs.length === 0');
 

@@ -2,9 +2,12 @@
 """Serves a folder of static files on localhost and prints its address.
 
 Usage: serve.py FOLDER [PORT]. Port 0 (the default) takes a free one.
+Only regular files inside the folder are served: a symbolic link that leads out of it, a
+folder, a device or a pipe is answered 404, so serving the page never shows anything else.
 """
 import functools
 import http.server
+import os
 import sys
 
 
@@ -13,7 +16,30 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
         ".js": "text/javascript",
+        ".webmanifest": "application/manifest+json",
     }
+
+    def translate_path(self, path):
+        # The file the address names with every link followed, and opened by that name, or
+        # nothing when it is not a regular file inside the folder.
+        wanted = super().translate_path(path)
+        if os.path.isdir(wanted):
+            wanted = os.path.join(wanted, "index.html")
+        root = os.path.realpath(self.directory)
+        real = os.path.realpath(wanted)
+        if os.path.commonpath([root, real]) != root or not os.path.isfile(real):
+            return None
+        return real
+
+    def send_head(self):
+        if self.translate_path(self.path) is None:
+            self.send_error(404, "File not found")
+            return None
+        return super().send_head()
+
+    def list_directory(self, path):  # a folder's contents are nobody's business
+        self.send_error(404, "File not found")
+        return None
 
     def log_message(self, format, *args):  # the address is all a player needs to see
         pass

@@ -19,7 +19,6 @@ EM_JS(void, mero_local_time, (int* out), {
 });
 EM_JS(int, mero_screen_width, (), { return Module.mero.screen.width; });
 EM_JS(int, mero_screen_height, (), { return Module.mero.screen.height; });
-EM_JS(int, mero_scale, (), { return Module.mero.screen.scale; });
 EM_JS(int, mero_next_input, (int* out, char* text, int textSize), {
     const input = Module.mero.inputs.shift();
     if (!input) return 0;
@@ -42,6 +41,9 @@ EM_JS(void, mero_define_cursor, (const char* name, const char* data, int x, int 
 EM_JS(void, mero_beep, (), { Module.mero.beep(); });
 EM_JS(void, mero_set_title, (const char* title), { document.title = UTF8ToString(title); });
 EM_JS(void, mero_first_table_painted, (), { Module.mero.firstTablePainted(); });
+EM_JS(void, mero_set_text_field, (int shown, int x, int y, int width, int height), {
+    Module.mero.setTextField(shown ? { x, y, width, height } : null);
+});
 EM_JS(char*, mero_page_parameter, (const char* name), {
     const value = new URLSearchParams(location.search).get(UTF8ToString(name)) || "";
     const size = lengthBytesUTF8(value) + 1;
@@ -68,10 +70,6 @@ LocalDateTime BrowserHost::localDateTime() const {
 
 Size BrowserHost::screenSize() const {
     return {mero_screen_width(), mero_screen_height()};
-}
-
-int BrowserHost::scale() const {
-    return mero_scale();
 }
 
 std::optional<PageInput> BrowserHost::nextInput() {
@@ -126,6 +124,11 @@ void BrowserHost::setTitle(const std::string& title) {
 
 void BrowserHost::firstTablePainted() {
     mero_first_table_painted();
+}
+
+void BrowserHost::setTextField(const std::optional<Rect>& field) {
+    const Rect place = field.value_or(Rect{});
+    mero_set_text_field(field ? 1 : 0, place.left, place.top, place.width(), place.height());
 }
 
 std::string BrowserHost::pageParameter(const std::string& name) const {

@@ -13,7 +13,6 @@ public:
     double nowMs() const override;
     LocalDateTime localDateTime() const override;
     Size screenSize() const override;
-    int scale() const override;
     std::optional<PageInput> nextInput() override;
     void waitForInput(std::optional<double> timeoutMs) override;
     void paint(Bitmap& screen, const Rect& area) override;
@@ -23,6 +22,7 @@ public:
     void beep() override;
     void setTitle(const std::string& title) override;
     void firstTablePainted() override;
+    void setTextField(const std::optional<Rect>& field) override;
     // A parameter of the page's address (?name=value), empty when absent.
     std::string pageParameter(const std::string& name) const;
     // The game has ended: its files are kept and the page offers to start again.

@@ -43,9 +43,8 @@ public:
     // A monotonic clock in milliseconds.
     virtual double nowMs() const = 0;
     virtual LocalDateTime localDateTime() const = 0;
-    // The screen in units (page size in device pixels over the scale) and the scale.
+    // The screen in units (the page's size in device pixels over the scale it chose).
     virtual Size screenSize() const = 0;
-    virtual int scale() const = 0;
     virtual std::optional<PageInput> nextInput() = 0;
     // Returns after at most timeoutMs (none: no limit), or as soon as input comes.
     virtual void waitForInput(std::optional<double> timeoutMs) = 0;
@@ -59,6 +58,9 @@ public:
     virtual void setTitle(const std::string& title) = 0;
     // The main window's whole content has reached the canvas for the first time.
     virtual void firstTablePainted() {}
+    // A text field of the game has the keyboard (where it lies on the screen), or none has:
+    // the page shows or hides a device's on-screen keyboard.
+    virtual void setTextField(const std::optional<Rect>& /*field*/) {}
 };
 
 } // namespace platform::web

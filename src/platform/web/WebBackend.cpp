@@ -1,7 +1,9 @@
 // The browser backend's windows on the page, their drawing onto the one canvas, and the wait.
 #include "platform/web/WebBackend.h"
 
+#include "platform/Application.h"
 #include "platform/Color.h"
+#include "platform/EditControl.h"
 #include "platform/Resources.h"
 #include "platform/Window.h"
 
@@ -235,6 +237,7 @@ void WebBackend::repaint(const Rect& screenArea) {
 }
 
 void WebBackend::flush() {
+    reportTextField();
     if (dirty_.isEmpty()) {
         return;
     }
@@ -243,6 +246,19 @@ void WebBackend::flush() {
     if (tablePresented_ && !tablePaintReported_) {
         tablePaintReported_ = true;
         host_.firstTablePainted();
+    }
+}
+
+void WebBackend::reportTextField() {
+    std::optional<Rect> field;
+    const Application* application = Application::currentOrNull();
+    if (Window* focus = application ? application->keyboardFocus() : nullptr;
+        dynamic_cast<EditControl*>(focus) != nullptr && focus->isVisible()) {
+        field = focus->windowRect();
+    }
+    if (field != textField_) {
+        textField_ = field;
+        host_.setTextField(field);
     }
 }
 

@@ -24,7 +24,8 @@ public:
     // Bottom to top, the shown windows included or not.
     const std::vector<NativeWindowId>& stackingOrder() const { return order_; }
     const Bitmap& screen() const { return screen_; }
-    // Puts what changed since the last call on the page (done before every wait).
+    // Puts what changed since the last call on the page, and tells it whether a text field
+    // has the keyboard (done before every wait).
     void flush();
 
     Size screenSize() const override { return screen_.size(); }
@@ -61,6 +62,8 @@ private:
     void moveByTitleBar(Point screenPoint);
     void translateVisibility(bool hidden);
     void translateResize();
+    void keepDialogsOnPage();
+    void reportTextField();
     void push(InputEvent event);
 
     PageHost& host_;
@@ -85,6 +88,7 @@ private:
     std::optional<bool> minimisedForHiddenPage_;
     bool tablePresented_ = false; // the main window's whole content, once
     bool tablePaintReported_ = false;
+    std::optional<Rect> textField_; // as the page was last told
 };
 
 } // namespace platform::web

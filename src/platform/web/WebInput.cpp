@@ -220,6 +220,29 @@ void WebBackend::translateResize() {
                       window->info().content.height() + after.cy - before.cy};
         push(std::move(event));
     }
+    keepDialogsOnPage();
+}
+
+void WebBackend::keepDialogsOnPage() {
+    // A turned phone may leave a dialog beyond the page's new edge: it comes back whole where
+    // it fits, its title bar on the page where it does not.
+    for (NativeWindowId id : order_) {
+        const PageWindow& window = windows_.at(id);
+        if (window.state() != ShowState::Normal) {
+            continue;
+        }
+        const Rect& outer = window.info().outer;
+        const Point corner{
+            std::clamp(outer.left, 0, std::max(0, screen_.width() - outer.width())),
+            std::clamp(outer.top, 0, std::max(0, screen_.height() - outer.height()))};
+        if (corner.x != outer.left || corner.y != outer.top) {
+            InputEvent event;
+            event.type = InputType::Moved;
+            event.window = id;
+            event.position = corner;
+            push(std::move(event));
+        }
+    }
 }
 
 } // namespace platform::web

@@ -3,7 +3,10 @@
 // taken as a minimised game, and a page that changes size.
 #include "platform/web/WebBackend.h"
 
+#include "platform/Application.h"
 #include "platform/ClassicPainter.h"
+#include "platform/EditControl.h"
+#include "platform/Styles.h"
 #include "platform/SystemMetrics.h"
 
 #include <deque>
@@ -17,7 +20,6 @@ public:
     double nowMs() const override { return now; }
     LocalDateTime localDateTime() const override { return {}; }
     Size screenSize() const override { return screen; }
-    int scale() const override { return 1; }
     std::optional<PageInput> nextInput() override {
         if (inputs.empty()) {
             return std::nullopt;
@@ -36,6 +38,7 @@ public:
     void beep() override {}
     void setTitle(const std::string& text) override { title = text; }
     void firstTablePainted() override { ++tablePaints; }
+    void setTextField(const std::optional<Rect>& field) override { textFields.push_back(field); }
 
     void send(PageInputType type) {
         PageInput input;
@@ -57,6 +60,7 @@ public:
     std::string cursor;
     std::string title;
     int tablePaints = 0;
+    std::vector<std::optional<Rect>> textFields;
 };
 
 // A window's content in one colour.
@@ -223,6 +227,46 @@ TEST_F(WebBackendTest, LargerPageGrowsAMaximisedGameByTheDifference) {
     ASSERT_EQ(got.size(), 1U);
     EXPECT_EQ(got[0].type, InputType::Resized);
     EXPECT_EQ(got[0].size, (Size{100 + 160, 70 + 20}));
+}
+
+TEST_F(WebBackendTest, SmallerPageBringsADialogBackOntoItAndLeavesTheRest) {
+    addDialog(1, {0, 30, 100, 100});
+    backend.showWindow(1, ShowState::Maximized);
+    addDialog(2, {500, 300, 600, 400}, 1); // beyond the turned page's edges
+    addDialog(3, {10, 60, 60, 90}, 1);     // inside them
+    page.screen = {400, 300};
+    page.send(PageInputType::Resized);
+    const auto got = events();
+    ASSERT_EQ(got.size(), 2U);
+    EXPECT_EQ(got[0].type, InputType::Resized);
+    EXPECT_EQ(got[1].type, InputType::Moved);
+    EXPECT_EQ(got[1].window, 2U);
+    const int f = DialogFrameThickness;
+    EXPECT_EQ(got[1].position, (Point{400 - (100 + 2 * f), 300 - (100 + 2 * f + CaptionHeight)}));
+}
+
+TEST_F(WebBackendTest, PageIsToldWhileATextFieldHasTheKeyboard) {
+    Application application("Test", backend);
+    WindowAttributes attributes;
+    attributes.title = "Main";
+    attributes.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+    attributes.width = 300;
+    attributes.height = 200;
+    ASSERT_TRUE(application.initMainWindow(std::make_unique<Window>(nullptr, attributes)));
+    Window& main = *application.mainWindow();
+    auto field =
+        std::make_unique<EditControl>(&main, 101, "", Rect{10, 20, 110, 40}, WS_CHILD | WS_VISIBLE);
+    ASSERT_TRUE(field->create());
+    field->setFocus();
+    backend.flush();
+    backend.flush(); // told once, not at every wait
+    ASSERT_EQ(page.textFields.size(), 1U);
+    EXPECT_EQ(page.textFields[0], field->windowRect());
+    EXPECT_EQ(page.textFields[0]->width(), 100);
+    main.setFocus();
+    backend.flush();
+    ASSERT_EQ(page.textFields.size(), 2U);
+    EXPECT_EQ(page.textFields[1], std::nullopt);
 }
 
 TEST_F(WebBackendTest, WaitSleepsUntilTheDeadlineAndPaintsFirst) {

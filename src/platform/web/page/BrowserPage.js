@@ -1,16 +1,16 @@
-// The page around the game: the canvas at a whole-number scale, the page's input queued for
-// the program, its wait, the cursor, the beep, the game's folder kept in the browser's
-// storage, and the page shown when the game has ended.
+// The page around the game: the canvas at the scale the screen allows, the page's input
+// (mouse, touch and keys) queued for the program, its wait, the cursor, the beep, the game's
+// folder kept in the browser's storage, and the page shown when the game has ended.
 'use strict';
 
 Module.mero = (() => {
-  const ReferenceTable = { width: 514, height: 400 }; // the table window's content at scale 1
   const Folder = '/mero';
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById('screen');
+  const keyboardField = document.getElementById('keys');
   const context = canvas.getContext('2d', { alpha: false });
   const inputs = [];
-  const screen = { width: 640, height: 480, scale: 1 };
+  const screen = { width: 640, height: 480, scale: 1, ratio: 1 };
   let wake = null;
   let audio = null;
   const cursors = {};
@@ -20,29 +20,23 @@ Module.mero = (() => {
   const Type = { MouseDown: 0, MouseUp: 1, MouseMove: 2, Wheel: 3, KeyDown: 4, KeyUp: 5,
                  Text: 6, Hidden: 7, Shown: 8, Resized: 9 };
 
-  function chooseScale(deviceWidth, deviceHeight) {
-    const asked = parseInt(params.get('scale'), 10);
-    if (asked >= 1 && asked <= 8) return asked;
-    let scale = 1;
-    while (scale < 8 && ReferenceTable.width * (scale + 1) <= deviceWidth * 0.85 &&
-           ReferenceTable.height * (scale + 1) <= deviceHeight * 0.85) {
-      scale++;
-    }
-    return scale;
-  }
-
-  // The canvas covers the page in whole screen units, each unit scale by scale device pixels.
+  // The canvas covers the page in whole screen units, each unit scale by scale device pixels
+  // (the scale may be a fraction: the canvas is shown nearest-neighbour, never blurred).
   function layOut() {
     const ratio = window.devicePixelRatio || 1;
     const deviceWidth = Math.floor(window.innerWidth * ratio);
     const deviceHeight = Math.floor(window.innerHeight * ratio);
-    screen.scale = chooseScale(deviceWidth, deviceHeight);
-    screen.width = Math.max(1, Math.floor(deviceWidth / screen.scale));
-    screen.height = Math.max(1, Math.floor(deviceHeight / screen.scale));
+    screen.scale = meroScale.choose(deviceWidth, deviceHeight, params.get('scale'));
+    screen.width = meroScale.exactUnits(Math.max(1, Math.floor(deviceWidth / screen.scale)),
+      screen.scale, ratio);
+    screen.height = meroScale.exactUnits(Math.max(1, Math.floor(deviceHeight / screen.scale)),
+      screen.scale, ratio);
+    screen.ratio = ratio;
     canvas.width = screen.width;
     canvas.height = screen.height;
     canvas.style.width = (screen.width * screen.scale / ratio) + 'px';
     canvas.style.height = (screen.height * screen.scale / ratio) + 'px';
+    placeTextField();
   }
 
   function queue(input) {
@@ -57,11 +51,51 @@ Module.mero = (() => {
              y: Math.floor((event.clientY - box.top) * canvas.height / box.height) };
   }
 
-  function mouse(type, event) {
+  function mouse(type, event, button = event.button) {
     const at = unitsOf(event);
-    queue({ type, x: at.x, y: at.y, button: event.button, shift: event.shiftKey,
+    queue({ type, x: at.x, y: at.y, button, shift: event.shiftKey,
             control: event.ctrlKey, alt: event.altKey });
   }
+
+  // The mouse and the pen as they are; fingers through the gestures that make them a mouse.
+  const MouseButtons = { 0: 1, 1: 4, 2: 2 }; // a button's bit in PointerEvent.buttons
+  const touches = new MeroTouchGestures((kind, at, button) => {
+    const type = { move: Type.MouseMove, down: Type.MouseDown, up: Type.MouseUp }[kind];
+    mouse(type, { clientX: at.x, clientY: at.y }, button);
+  }, { set: (callback, ms) => setTimeout(callback, ms), clear: (id) => clearTimeout(id) });
+  const isFinger = (e) => e.pointerType === 'touch';
+
+  canvas.addEventListener('pointerdown', (e) => {
+    e.preventDefault(); // no text selection, no focus taken from the keyboard's field
+    canvas.setPointerCapture(e.pointerId);
+    if (isFinger(e)) touches.down(e.pointerId, { x: e.clientX, y: e.clientY });
+    else mouse(Type.MouseDown, e);
+  });
+  canvas.addEventListener('pointermove', (e) => {
+    if (isFinger(e)) {
+      touches.move(e.pointerId, { x: e.clientX, y: e.clientY });
+    } else if (e.button >= 0 && e.button in MouseButtons) {
+      // A second button pressed or let go while another is held.
+      mouse(e.buttons & MouseButtons[e.button] ? Type.MouseDown : Type.MouseUp, e);
+    } else {
+      mouse(Type.MouseMove, e);
+    }
+  });
+  canvas.addEventListener('pointerup', (e) => {
+    if (isFinger(e)) touches.up(e.pointerId, { x: e.clientX, y: e.clientY });
+    else mouse(Type.MouseUp, e);
+  });
+  canvas.addEventListener('pointercancel', (e) => {
+    if (isFinger(e)) touches.cancel(e.pointerId);
+    else mouse(Type.MouseUp, e);
+  });
+  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+  canvas.addEventListener('wheel', (e) => {
+    e.preventDefault();
+    const at = unitsOf(e);
+    const notches = Math.max(1, Math.round(Math.abs(e.deltaY) / 100));
+    if (e.deltaY !== 0) queue({ type: Type.Wheel, x: at.x, y: at.y, notches: e.deltaY < 0 ? notches : -notches });
+  }, { passive: false });
 
   // Keys the browser keeps for itself: reloading, full screen, its tools.
   function browserKeeps(event) {
@@ -71,6 +105,8 @@ Module.mero = (() => {
 
   function key(type, event) {
     if (browserKeeps(event)) return;
+    // An on-screen keyboard or an input method composing: its text comes as the field's input.
+    if (event.isComposing || event.keyCode === 229) return;
     event.preventDefault();
     queue({ type, key: event.keyCode, shift: event.shiftKey, control: event.ctrlKey,
             alt: event.altKey });
@@ -80,20 +116,50 @@ Module.mero = (() => {
     }
   }
 
-  canvas.addEventListener('mousedown', (e) => { e.preventDefault(); mouse(Type.MouseDown, e); });
-  window.addEventListener('mouseup', (e) => mouse(Type.MouseUp, e));
-  window.addEventListener('mousemove', (e) => mouse(Type.MouseMove, e));
-  canvas.addEventListener('contextmenu', (e) => e.preventDefault());
-  canvas.addEventListener('wheel', (e) => {
-    e.preventDefault();
-    const at = unitsOf(e);
-    const notches = Math.max(1, Math.round(Math.abs(e.deltaY) / 100));
-    if (e.deltaY !== 0) queue({ type: Type.Wheel, x: at.x, y: at.y, notches: e.deltaY < 0 ? notches : -notches });
-  }, { passive: false });
   window.addEventListener('keydown', (e) => key(Type.KeyDown, e));
   window.addEventListener('keyup', (e) => key(Type.KeyUp, e));
+
+  // While a text field of the game has the keyboard, an invisible input of the page lies on
+  // it and has the focus, so that a device without keys shows its own keyboard; what is
+  // typed there goes to the game and the input stays empty.
+  const Backspace = 8;
+  let textField = null; // the field in screen units, while it has the keyboard
+  keyboardField.addEventListener('beforeinput', (e) => {
+    if (e.inputType.startsWith('delete')) {
+      e.preventDefault();
+      queue({ type: Type.KeyDown, key: Backspace });
+      queue({ type: Type.KeyUp, key: Backspace });
+    }
+  });
+  keyboardField.addEventListener('input', () => {
+    if (keyboardField.value) queue({ type: Type.Text, text: keyboardField.value });
+    keyboardField.value = '';
+  });
+
+  function placeTextField() {
+    if (!textField) return;
+    const unit = screen.scale / screen.ratio; // CSS pixels per screen unit
+    keyboardField.style.left = (textField.x * unit) + 'px';
+    keyboardField.style.top = (textField.y * unit) + 'px';
+    keyboardField.style.width = Math.max(1, textField.width * unit) + 'px';
+    keyboardField.style.height = Math.max(1, textField.height * unit) + 'px';
+  }
+
+  function setTextField(field) {
+    textField = field;
+    if (field) {
+      placeTextField();
+      keyboardField.hidden = false;
+      keyboardField.focus({ preventScroll: true });
+    } else {
+      keyboardField.blur();
+      keyboardField.hidden = true;
+    }
+  }
+
   document.addEventListener('visibilitychange', () =>
     queue({ type: document.hidden ? Type.Hidden : Type.Shown }));
+  // Turned or resized: laid out again at once; the game keeps its windows.
   window.addEventListener('resize', () => { layOut(); queue({ type: Type.Resized }); });
   layOut();
 
@@ -157,6 +223,9 @@ Module.mero = (() => {
     idle: false,
     wait(timeoutMs) {
       saveFolder();
+      if (textField && document.activeElement !== keyboardField) {
+        keyboardField.focus({ preventScroll: true });
+      }
       if (inputs.length > 0) return Promise.resolve();
       this.idle = true;
       return new Promise((resolve) => {
@@ -177,6 +246,7 @@ Module.mero = (() => {
       cursors[name] = 'url(data:image/x-icon;base64,' + data + ') ' + x + ' ' + y + ', default';
     },
     beep,
+    setTextField,
     firstTablePainted() {
       this.firstTablePaintMs = performance.now();
     },

@@ -1,0 +1,108 @@
+// The page's own scripts outside the browser: the scale it chooses for a screen, and the
+// gestures that play a finger as the mouse.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import test from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+const pageDir = join(dirname(fileURLToPath(import.meta.url)), '../../src/platform/web/page');
+const load = (file, name) =>
+  new Function(`${readFileSync(join(pageDir, file), 'utf8')}\nreturn ${name};`)();
+const meroScale = load('PageScale.js', 'meroScale');
+const MeroTouchGestures = load('TouchGestures.js', 'MeroTouchGestures');
+
+test('the scale fills the screen, whole where that wastes at most a fifth', () => {
+  const cases = [
+    // device pixels, ?scale=, expected
+    { name: 'phone 412 x 915 at 2.625', width: 1081, height: 2401, asked: null, scale: 2 },
+    { name: 'the same phone turned', width: 2401, height: 1081, asked: null, scale: 2.5625 },
+    { name: 'laptop 1280 x 800', width: 1280, height: 800, asked: null, scale: 1.890625 },
+    { name: 'full HD', width: 1920, height: 1080, asked: null, scale: 2.5625 },
+    { name: 'exactly twice the table', width: 1028, height: 840, asked: null, scale: 2 },
+    { name: 'a fifth wasted still whole', width: 1285, height: 2000, asked: null, scale: 2 },
+    { name: 'smaller than the table', width: 300, height: 200, asked: null, scale: 1 },
+    { name: 'huge screen stops at 8', width: 9000, height: 9000, asked: null, scale: 8 },
+    { name: 'forced', width: 1081, height: 2401, asked: '3', scale: 3 },
+    { name: 'forced beyond the range is ignored', width: 1081, height: 2401, asked: '9', scale: 2 },
+    { name: 'forced fraction is ignored', width: 1081, height: 2401, asked: '1.5', scale: 2 },
+    { name: 'forced nonsense is ignored', width: 1081, height: 2401, asked: 'x', scale: 2 },
+  ];
+  for (const c of cases) {
+    const scale = meroScale.choose(c.width, c.height, c.asked);
+    assert.equal(scale, c.scale, c.name);
+    if (c.asked === null && scale > 1) {
+      assert.ok(meroScale.Table.width * scale <= c.width && meroScale.Table.height * scale <= c.height,
+        `${c.name}: the table fits`);
+    }
+  }
+});
+
+test('the canvas takes the most units whose CSS size the browser lays out exactly', () => {
+  const cases = [
+    { name: 'whole ratio', most: 640, scale: 2, ratio: 1, units: 640 },
+    { name: 'phone upright (2.625 = 21/8)', most: 540, scale: 2, ratio: 2.625, units: 525 },
+    { name: 'phone turned', most: 936, scale: 2.5625, ratio: 2.625, units: 924 },
+    { name: 'ratio 1.5', most: 1001, scale: 2, ratio: 1.5, units: 999 },
+  ];
+  for (const c of cases) {
+    const units = meroScale.exactUnits(c.most, c.scale, c.ratio);
+    assert.equal(units, c.units, c.name);
+    const layout = units * c.scale / c.ratio * 64;
+    assert.ok(Math.abs(layout - Math.round(layout)) < 1e-6, `${c.name}: exact`);
+  }
+});
+
+// A finger's events and the timers, as the page gives them; what the game is sent.
+function gesture(steps) {
+  const sent = [];
+  const timers = new Map();
+  let nextTimer = 1;
+  const gestures = new MeroTouchGestures((kind, at, button) => sent.push(`${kind} ${at.x},${at.y} ${button}`),
+    { set: (callback, ms) => { timers.set(nextTimer, { callback, ms }); return nextTimer++; },
+      clear: (id) => timers.delete(id) });
+  for (const [what, id, x, y] of steps) {
+    if (what === 'wait') {
+      for (const [timer, { callback, ms }] of [...timers]) {
+        if (ms <= id) { timers.delete(timer); callback(); }
+      }
+    } else if (what === 'cancel') {
+      gestures.cancel(id);
+    } else {
+      gestures[what](id, { x, y });
+    }
+  }
+  return sent;
+}
+
+test('a finger plays as the mouse', () => {
+  const cases = [
+    { name: 'tap is a click where the finger went down, on lifting',
+      steps: [['down', 1, 50, 60], ['move', 1, 53, 64], ['up', 1, 53, 64]],
+      sent: ['move 50,60 0', 'down 50,60 0', 'up 50,60 0'] },
+    { name: 'drag presses where it began and lets go where it ends',
+      steps: [['down', 1, 50, 60], ['move', 1, 58, 60], ['move', 1, 80, 90], ['up', 1, 81, 91]],
+      sent: ['move 50,60 0', 'down 50,60 0', 'move 80,90 0', 'up 81,91 0'] },
+    { name: 'held still for half a second is the right button',
+      steps: [['down', 1, 50, 60], ['wait', 499], ['move', 1, 52, 61], ['wait', 500], ['up', 1, 52, 61]],
+      sent: ['move 50,60 2', 'down 50,60 2', 'up 50,60 2'] },
+    { name: 'a drag does not turn into a long press',
+      steps: [['down', 1, 50, 60], ['move', 1, 70, 60], ['wait', 500], ['up', 1, 70, 60]],
+      sent: ['move 50,60 0', 'down 50,60 0', 'move 70,60 0', 'up 70,60 0'] },
+    { name: 'two-finger tap is nothing',
+      steps: [['down', 1, 50, 60], ['down', 2, 150, 60], ['up', 1, 50, 60], ['up', 2, 150, 60], ['wait', 500]],
+      sent: [] },
+    { name: 'a second finger leaves a drag under way alone',
+      steps: [['down', 1, 50, 60], ['move', 1, 70, 60], ['down', 2, 150, 60], ['move', 2, 190, 60],
+        ['up', 2, 190, 60], ['up', 1, 75, 60]],
+      sent: ['move 50,60 0', 'down 50,60 0', 'move 70,60 0', 'up 75,60 0'] },
+    { name: 'a drag the browser takes away ends where it began',
+      steps: [['down', 1, 50, 60], ['move', 1, 90, 60], ['cancel', 1]],
+      sent: ['move 50,60 0', 'down 50,60 0', 'move 90,60 0', 'move 50,60 0', 'up 50,60 0'] },
+    { name: 'after a touch is over the next one plays again',
+      steps: [['down', 1, 50, 60], ['down', 2, 150, 60], ['up', 1, 50, 60], ['up', 2, 150, 60],
+        ['down', 3, 10, 10], ['up', 3, 10, 10]],
+      sent: ['move 10,10 0', 'down 10,10 0', 'up 10,10 0'] },
+  ];
+  for (const c of cases) assert.deepEqual(gesture(c.steps), c.sent, c.name);
+});
