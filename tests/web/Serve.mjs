@@ -1,10 +1,11 @@
-// A static file server for the page's folder on a free port of localhost.
+// A static file server for the page's folder on localhost, on a free port or the one given.
 import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize } from 'node:path';
 
-export function serve(folder) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+export function serve(folder, port = 0) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
   const server = createServer((request, response) => {
     const path = new URL(request.url, 'http://x').pathname;
     try {
@@ -17,6 +18,6 @@ export function serve(folder) {
       response.writeHead(404).end();
     }
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 

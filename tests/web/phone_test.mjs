@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Browser } from './Browser.mjs';
-import { canvasShows, nativePicture, scaled } from './Pictures.mjs';
+import { canvasRgb, canvasShows, nativePicture, scaled } from './Pictures.mjs';
 import { readPng } from './Png.mjs';
 import { serve } from './Serve.mjs';
 
@@ -112,6 +112,34 @@ try {
   const turnedEnd = emptyPilesEnd(readPng(await browser.screenshot()), Phone.ratio);
   check(Math.abs(turnedEnd - lastWasteRight * turned.scale / Phone.ratio) < 1,
     `the table is whole after the dialog is closed (last waste pile ends at ${turnedEnd.toFixed(1)} CSS px)`);
+
+  // Select Deal by touch: the menu opens by a tap, an item is tapped, and while the deal's
+  // field has the keyboard the page's own field has the focus, so a phone shows its keyboard;
+  // what that keyboard types reaches the game's field.
+  const at = (x, y) => ({ x: x * turned.scale / Phone.ratio, y: y * turned.scale / Phone.ratio });
+  const gameMenu = at(20, 30);
+  await browser.tap(gameMenu.x, gameMenu.y);
+  await settled(browser);
+  const selectDeal = at(50, 69); // the menu's second item
+  await browser.tap(selectDeal.x, selectDeal.y);
+  await settled(browser);
+  check(await browser.evaluate('document.activeElement.id === "keys"'),
+    'the deal number\'s field has the keyboard: the page\'s field has the focus for the device\'s keyboard');
+  // As a phone's keyboard types: a word composed a letter at a time, then taken.
+  await browser.send('Input.imeSetComposition', { text: '7', selectionStart: 1, selectionEnd: 1 });
+  await browser.send('Input.imeSetComposition', { text: '77', selectionStart: 2, selectionEnd: 2 });
+  await browser.send('Input.insertText', { text: '77' });
+  await browser.key('Enter', 13, { text: '\r' });
+  await settled(browser);
+  check(await browser.evaluate('document.activeElement.id !== "keys"'),
+    'the dialog closed, the page\'s field lets the keyboard go');
+  const dealt = nativePicture(nativeDriver, turned, [], [`stock ${stock.join(' ')}`, 'command 103',
+    'type 77', 'answer OK', 'snapshot PICTURE']);
+  const turnedTop = turned.height - dealt.height;
+  const dealtRows = dealt.height - StatusLineHeight;
+  check((await canvasRgb(browser, 0, turnedTop + StatusLineHeight, dealt.width, dealtRows))
+    .equals(dealt.rgb.subarray(StatusLineHeight * dealt.width * 3)),
+  'what the device\'s keyboard typed reached the field: deal 77 is laid as the native one');
 
   await browser.close();
   // A laptop: the table grows beyond its size at scale 1.

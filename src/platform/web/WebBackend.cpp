@@ -139,6 +139,7 @@ void WebBackend::showWindow(NativeWindowId id, ShowState state) {
     }
     window->setState(state);
     repaint(window->info().outer);
+    keepOnPage(id, true);
 }
 
 void WebBackend::setTitle(NativeWindowId id, const std::string& title) {

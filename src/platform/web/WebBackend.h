@@ -63,6 +63,8 @@ private:
     void translateVisibility(bool hidden);
     void translateResize();
     void keepDialogsOnPage();
+    // With onlyWhenTooLarge, a window is left where it is unless it is made smaller.
+    void keepOnPage(NativeWindowId id, bool onlyWhenTooLarge);
     void reportTextField();
     void push(InputEvent event);
 

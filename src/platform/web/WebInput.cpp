@@ -224,24 +224,41 @@ void WebBackend::translateResize() {
 }
 
 void WebBackend::keepDialogsOnPage() {
-    // A turned phone may leave a dialog beyond the page's new edge: it comes back whole where
-    // it fits, its title bar on the page where it does not.
     for (NativeWindowId id : order_) {
-        const PageWindow& window = windows_.at(id);
-        if (window.state() != ShowState::Normal) {
-            continue;
-        }
-        const Rect& outer = window.info().outer;
-        const Point corner{
-            std::clamp(outer.left, 0, std::max(0, screen_.width() - outer.width())),
-            std::clamp(outer.top, 0, std::max(0, screen_.height() - outer.height()))};
-        if (corner.x != outer.left || corner.y != outer.top) {
-            InputEvent event;
-            event.type = InputType::Moved;
-            event.window = id;
-            event.position = corner;
-            push(std::move(event));
-        }
+        keepOnPage(id, false);
+    }
+}
+
+void WebBackend::keepOnPage(NativeWindowId id, bool onlyWhenTooLarge) {
+    // A small or turned page may leave a window beyond its edges: a window that can be sized
+    // is made as small as the page where it is larger, as a window manager does on a small
+    // screen; then it comes back whole where it fits, its title bar on the page where not.
+    const PageWindow& window = windows_.at(id);
+    if (window.state() != ShowState::Normal) {
+        return;
+    }
+    const Rect& outer = window.info().outer;
+    Size size{outer.width(), outer.height()};
+    const Size over{size.cx - screen_.width(), size.cy - screen_.height()};
+    if (window.info().resizable && (over.cx > 0 || over.cy > 0)) {
+        InputEvent event;
+        event.type = InputType::Resized;
+        event.window = id;
+        event.size = {window.info().content.width() - std::max(0, over.cx),
+                      window.info().content.height() - std::max(0, over.cy)};
+        size = {std::min(size.cx, screen_.width()), std::min(size.cy, screen_.height())};
+        push(std::move(event));
+    } else if (onlyWhenTooLarge) {
+        return;
+    }
+    const Point corner{std::clamp(outer.left, 0, std::max(0, screen_.width() - size.cx)),
+                       std::clamp(outer.top, 0, std::max(0, screen_.height() - size.cy))};
+    if (corner.x != outer.left || corner.y != outer.top) {
+        InputEvent event;
+        event.type = InputType::Moved;
+        event.window = id;
+        event.position = corner;
+        push(std::move(event));
     }
 }
 

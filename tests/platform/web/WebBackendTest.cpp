@@ -245,6 +245,23 @@ TEST_F(WebBackendTest, SmallerPageBringsADialogBackOntoItAndLeavesTheRest) {
     EXPECT_EQ(got[1].position, (Point{400 - (100 + 2 * f), 300 - (100 + 2 * f + CaptionHeight)}));
 }
 
+TEST_F(WebBackendTest, SizableWindowWiderThanThePageIsMadeToFitWhenShown) {
+    const int f = FrameThickness;
+    NativeWindowInfo info;
+    info.outer = {100, 50, 800, 300}; // 700 wide on a 640-unit page
+    info.content = {100 + f, 50 + f + CaptionHeight, 800 - f, 300 - f};
+    info.caption = true;
+    info.resizable = true;
+    backend.createWindow(1, info);
+    backend.showWindow(1, ShowState::Normal);
+    const auto got = events();
+    ASSERT_EQ(got.size(), 2U);
+    EXPECT_EQ(got[0].type, InputType::Resized);
+    EXPECT_EQ(got[0].size, (Size{640 - 2 * f, 250 - 2 * f - CaptionHeight}));
+    EXPECT_EQ(got[1].type, InputType::Moved);
+    EXPECT_EQ(got[1].position, (Point{0, 50}));
+}
+
 TEST_F(WebBackendTest, PageIsToldWhileATextFieldHasTheKeyboard) {
     Application application("Test", backend);
     WindowAttributes attributes;

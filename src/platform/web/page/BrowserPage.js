@@ -131,10 +131,13 @@ Module.mero = (() => {
       queue({ type: Type.KeyUp, key: Backspace });
     }
   });
-  keyboardField.addEventListener('input', () => {
+  // A word an input method is still composing is sent whole when it is done.
+  function sendTyped() {
     if (keyboardField.value) queue({ type: Type.Text, text: keyboardField.value });
     keyboardField.value = '';
-  });
+  }
+  keyboardField.addEventListener('input', (e) => { if (!e.isComposing) sendTyped(); });
+  keyboardField.addEventListener('compositionend', sendTyped);
 
   function placeTextField() {
     if (!textField) return;
@@ -162,6 +165,20 @@ Module.mero = (() => {
   // Turned or resized: laid out again at once; the game keeps its windows.
   window.addEventListener('resize', () => { layOut(); queue({ type: Type.Resized }); });
   layOut();
+
+  // This version of the page (index.html asks for this script by it): the program is fetched
+  // by the same version, so the service worker answers both from one version's files.
+  const version = document.currentScript ?
+    new URL(document.currentScript.src).searchParams.get('v') : null;
+  if (version) Module.locateFile = (path, prefix) => `${prefix}${path}?v=${version}`;
+
+  // Kept for playing without a network: asked for once the table shows, so that keeping the
+  // files never slows the first picture, and never in a page served without its worker.
+  function keepPageOffline() {
+    if (!version || !('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').catch((error) =>
+      console.warn('merovantile: the page cannot be kept for playing offline', error));
+  }
 
   // The game's folder (its records file) lives in the browser's storage.
   Module.preRun = Module.preRun || [];
@@ -249,6 +266,7 @@ Module.mero = (() => {
     setTextField,
     firstTablePainted() {
       this.firstTablePaintMs = performance.now();
+      keepPageOffline();
     },
     saved() {
       return saving;
