@@ -59,8 +59,8 @@ void TableWindow::analyseGameCommand() {
     // The analyser is shared by the pieces of work, which run one at a time.
     auto analyser = std::make_shared<solver::GameAnalyser>(solver::positionOfGame(*dealtGame),
                                                            std::move(played));
-    startThinkingInSteps([this, analyser, dealtGame = *dealtGame, playedMoves](
-                             std::stop_token stop) -> std::optional<Thinking::Answer> {
+    startThinkingInSteps([this, analyser, dealtGame = *dealtGame,
+                          playedMoves](std::stop_token stop) -> std::optional<Thinking::Answer> {
         if (!analyser->step(stop)) {
             return std::nullopt;
         }

@@ -95,9 +95,6 @@ public:
     const Settings& settings() const { return records_.settings; }
     Layout& layout() { return layout_; }
     const Layout& layout() const { return layout_; }
-    const ProgramPaths& paths() const { return paths_; }
-    RandomSource& random() { return controller_.random(); }
-    int wastePileCount() const { return wastePilesInPlay(records_.settings.wastePileCount); }
 
     // With an order, every deal from now on lays the stock that way (bottom to top) instead
     // of shuffling; without one, the deals shuffle again.
@@ -108,19 +105,48 @@ public:
     // The script driver's `dump` lines: piles, selection, state, options, hint markers.
     std::vector<std::string> dumpState() const;
 
-    // ---- Game: the deal, New Game and difficulty ----
+    // ---- Deals, play and advice, as the script driver and the tests see them ----
+    // The number of the deal on the table; 0 for a stock laid in a chosen order.
+    std::uint32_t dealNumber() const { return controller_.dealNumber(); }
+    // Deals `number` next, as New Game deals a fresh one; refused, as the deal commands
+    // are, while a card is dragged.
+    void chooseDeal(std::uint32_t number);
+    // Where the focus frame stands, and whether it is shown (after an arrow key, until the
+    // next mouse press).
+    KeyFocus keyFocus() const { return keyFocus_; }
+    bool keyFocusShown() const { return focusShown_; }
+    // Starts work off the window's thread in place of any before it; its answer runs here
+    // once the poll (timer 4) finds it done. The hourglass shows while it takes long.
+    void startThinking(Thinking::Work work);
+    // The same for work in pieces, which a page without threads runs one per poll.
+    void startThinkingInSteps(Thinking::Step step);
+    bool thinking() const { return thinking_.busy(); }
+    // Plays the line's moves one a tick, or the fair player's choices when it is empty.
+    void startPlayingForPlayer(std::vector<Move> line);
+    bool playingForPlayer() const { return playingForPlayer_; }
+    // The card's face, hearts and diamonds with the black frame of "BORDER".
+    platform::Bitmap loadCardBitmap(platform::DeviceContext& dc, Card card) const;
+    // "WPILE" is drawn as "GPILE" on the green table.
+    void drawNamedImage(std::string_view name, int x, int y);
+    // `hint markers M1 M2 M3 M4 highlight R` while the hint window exists.
+    std::optional<std::string> hintDumpLine() const;
+
+private:
+    // Set-up only tests make: a clock far along, a state between two messages.
+    friend struct TableWindowProbe;
+
+    RandomSource& random() { return controller_.random(); }
+    int wastePileCount() const { return wastePilesInPlay(records_.settings.wastePileCount); }
+
+    // ---- The deal, New Game and difficulty ----
     void dealGame();
     void newGame();
     void chooseDifficulty(std::uint8_t difficulty);
     void applyDifficulty();
 
     // ---- Deal numbers ----
-    // The number of the deal on the table; 0 for a stock laid in a chosen order.
-    std::uint32_t dealNumber() const { return controller_.dealNumber(); }
     // Deals `number` next, as New Game deals a fresh one.
     void playDeal(std::uint32_t number);
-    // The same, refused as the deal commands are while a card is dragged.
-    void chooseDeal(std::uint32_t number);
     void selectDealCommand();  // 103
     void restartDealCommand(); // 104
 
@@ -140,17 +166,12 @@ public:
 
     // ---- End of game ----
     void checkEndOfGame();
-    std::uint16_t cardsLeft() const;
     // The records dialog with the clock paused and the flashing stopped.
     void showRecordsDialog();
     void askRecordHolder(std::int32_t seconds);
 
     // ---- Card images ----
-    // The card's face, hearts and diamonds with the black frame of "BORDER".
-    platform::Bitmap loadCardBitmap(platform::DeviceContext& dc, Card card) const;
     void drawCardImage(Card card, int x, int y);
-    // "WPILE" is drawn as "GPILE" on the green table.
-    void drawNamedImage(std::string_view name, int x, int y);
     void drawSlot(const CardSlot& slot);
     void drawGameOver();
     void changeBack();
@@ -199,10 +220,6 @@ public:
 
     // ---- Keyboard play (window/KeyboardPlay.cpp) ----
     void onKeyDown(int virtualKey, platform::Modifiers modifiers) override;
-    // Where the focus frame stands, and whether it is shown (after an arrow key, until the
-    // next mouse press).
-    KeyFocus keyFocus() const { return keyFocus_; }
-    bool keyFocusShown() const { return focusShown_; }
 
     // ---- Timers and animations ----
     void onTimer(int id) override;
@@ -242,21 +259,17 @@ public:
     // ---- Suggestions and reminders (Suggestions.cpp) ----
     bool suggestMoves();
     void addReminder(PileId source, PileId foundation);
+    // A pair of one pile with itself (the stock, for turning a card) flashes that pile alone.
+    void invertPair(const ReminderPair& pair);
     void flashStep();
     void stopFlashing();
 
     // ---- The solver's advice (Thinking*.cpp, BestMove.cpp, Chances.cpp, PlayForMe.cpp,
     // GameAnalysisCommand.cpp) ----
 
-    // Starts work off the window's thread in place of any before it; its answer runs here
-    // once the poll (timer 4) finds it done. The hourglass shows while it takes long.
-    void startThinking(Thinking::Work work);
-    // The same for work in pieces, which a page without threads runs one per poll.
-    void startThinkingInSteps(Thinking::Step step);
     // Drops the work and its answer: a move, undo, a new game or the window's end makes the
     // question moot.
     void cancelThinking();
-    bool thinking() const { return thinking_.busy(); }
     void pollThinking();
     // The seed of the fair player's samples: the same deal and move give the same advice.
     std::uint64_t adviceSeed() const;
@@ -269,11 +282,8 @@ public:
     void analyseGameCommand(); // 139
     // Analyse Game is offered after a lost game only.
     void allowAnalysis(bool allowed);
-    // Plays the line's moves one a tick, or the fair player's choices when it is empty.
-    void startPlayingForPlayer(std::vector<Move> line);
     void playForMeStep();
     void stopPlayingForPlayer();
-    bool playingForPlayer() const { return playingForPlayer_; }
     // Makes one of the game's moves as if the player had made it, drawn, recorded and
     // checked for the end of the game.
     void playMove(Move move);
@@ -290,18 +300,15 @@ public:
     void resetHintMarkers();
     void showHintWindowCommand();    // 134
     void restoreHintWindowCommand(); // 135
-    // `hint markers M1 M2 M3 M4 highlight R` while the hint window exists.
-    std::optional<std::string> hintDumpLine() const;
 
     // ---- The right button (PileSequence.cpp) ----
     void onRightButtonDown(platform::Point p) override;
     void onRightButtonUp(platform::Point p) override;
     void showPileInfo(int x, int y);
+    // The foundation under the point whose sequence the right button can explain, or 0: none
+    // is there, or it is full, which the player is told.
+    int foundationToExplain(int x, int y);
     void highlightHintRow(int x, int y, bool pressed);
-
-private:
-    // Set-up only tests make: a clock far along, a state between two messages.
-    friend struct TableWindowProbe;
 
     // The table's state besides the game.
     platform::Menu* systemMenu_ = nullptr; // set when "About..." is added to it

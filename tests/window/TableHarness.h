@@ -116,6 +116,8 @@ protected:
     platform::Menu& menu() { return platform::windowMenu(window()); }
     TableWindow& window() { return static_cast<TableWindow&>(*harness_->mainWindow()); }
     TableWindowProbe probe() { return TableWindowProbe(window()); }
+    // The handlers a platform message reaches, called as the platform calls them.
+    platform::Window& asPlatformWindow() { return window(); }
     Table table() { return window().table(); }
     // Changes the game through the window's own way of laying out a position.
     template <typename Change>
