@@ -8,10 +8,14 @@ namespace mero {
 
 struct TableWindowProbe {
     explicit TableWindowProbe(TableWindow& window)
-        : controller(window.controller_), nextBackChange(window.nextBackChange_),
+        : window(window), controller(window.controller_), nextBackChange(window.nextBackChange_),
           backIndex(window.backIndex_), reminders(window.reminders_), drag(window.drag_),
           reminderGiven(window.reminderGiven_) {}
 
+    // The next card back, as the clock changes it.
+    void changeBack() { window.changeBack(); }
+
+    TableWindow& window;
     GameController& controller;
     std::int32_t& nextBackChange;
     std::uint8_t& backIndex;
