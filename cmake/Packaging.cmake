@@ -50,6 +50,16 @@ configure_file(${packaging}/merovantile.metainfo.xml.in
 # expects.
 find_program(MERO_GZIP gzip REQUIRED)
 set(MERO_MAN_HELP_FILE "@MERO_MAN_HELP_FILE@")
+set(MERO_MAN_NAMES "merovantile")
+set(MERO_MAN_WAYLAND "")
+if(MERO_SDL)
+    set(MERO_MAN_NAMES "merovantile, merovantile\\-wayland")
+    string(CONCAT MERO_MAN_WAYLAND
+           ".PP\nOn X11 it speaks to the X server directly.\n"
+           "Where there is no X display (a Wayland session without XWayland) it starts\n"
+           ".BR merovantile\\-wayland ,\n"
+           "the same game on SDL2, in its place.\n")
+endif()
 configure_file(${packaging}/merovantile.6.in ${generated}/merovantile.6.in @ONLY)
 # The changelog's entry is dated by the release, in the form Debian's changelogs take.
 execute_process(COMMAND date -u -R -d "${MERO_RELEASE_DATE}" OUTPUT_VARIABLE MERO_CHANGELOG_DATE
@@ -102,6 +112,14 @@ install(CODE "
         endif()
     endforeach()
 ")
+if(MERO_SDL)
+    # One page tells of both programs.
+    install(CODE "
+        file(CREATE_LINK merovantile.6.gz
+             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6/merovantile-wayland.6.gz\"
+             SYMBOLIC)
+    ")
+endif()
 
 set(CPACK_PACKAGE_NAME merovantile)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -42,6 +42,11 @@ while read -r file; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done < <(expected_files)
 [ -x "$prefix/games/merovantile" ] || fail "the program is not executable"
+# Every program installed has its man page.
+for program in "$prefix"/games/*; do
+    [ -e "$prefix/share/man/man6/$(basename "$program").6.gz" ] ||
+        fail "no man page for $(basename "$program")"
+done
 
 echo "-- DESTDIR"
 DESTDIR="$work/dest" cmake --install "$build" --prefix /opt/mero >"$work/install.log" 2>&1 ||
