@@ -6,7 +6,7 @@ namespace mero {
 
 void TableWindow::bestMoveCommand() {
     stopFlashing();
-    if (game_.gameOver || drag_.dragging || drag_.flyingBack) {
+    if (game().gameOver || drag_.dragging || drag_.flyingBack) {
         return;
     }
     thinkOfFairMove([this](Move move) {

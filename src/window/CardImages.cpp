@@ -72,9 +72,10 @@ void TableWindow::changeBack() {
     }
     backName_ = std::string("BACK1") + static_cast<char>('A' + backIndex_ - 1);
     nextBackChange_ =
-        elapsed_ + FirstBackChangeSeconds + random_.randomBelow(BackChangeSpreadSeconds);
-    if (table_.stock.count >= 1) {
-        drawNamedImage(backName_, table_.stock.x, table_.stock.y);
+        elapsed() + FirstBackChangeSeconds + random().randomBelow(BackChangeSpreadSeconds);
+    if (!game().stock().empty()) {
+        const Pile stock = pileOf(PileId::Stock);
+        drawNamedImage(backName_, stock.x, stock.y);
     }
 }
 

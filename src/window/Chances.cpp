@@ -32,7 +32,7 @@ std::string chancesText(const solver::ChanceEstimate& estimate) {
 
 void TableWindow::chancesCommand() {
     stopFlashing();
-    const solver::SeenPosition position = solver::seenPositionOfGame(game_);
+    const solver::SeenPosition position = solver::seenPositionOfGame(game());
     startThinking([this, position](std::stop_token stop) -> Thinking::Answer {
         const std::optional<solver::ChanceEstimate> estimate =
             solver::estimateChance(position, {}, stop);

@@ -16,7 +16,7 @@ void TableWindow::refuseMove(const std::string& text) {
 }
 
 void TableWindow::onLeftButtonDown(platform::Point p) {
-    if (game_.gameOver || drag_.dragging || drag_.flyingBack) {
+    if (game().gameOver || drag_.dragging || drag_.flyingBack) {
         return;
     }
     stopFlashing();
@@ -27,7 +27,7 @@ void TableWindow::onLeftButtonDown(platform::Point p) {
 
     const platform::Rect probe = pointProbe(p);
     if (hitStock(probe)) {
-        const Verdict verdict = check(game_, Move::turnStock());
+        const Verdict verdict = check(game(), Move::turnStock());
         if (verdict.refusal == Refusal::UpturnedWaiting) {
             refuseMove(refusalText(verdict));
         } else {
@@ -44,11 +44,10 @@ void TableWindow::onLeftButtonDown(platform::Point p) {
 }
 
 void TableWindow::stockClick() {
-    if (game_.selection) {
+    if (game().selection) {
         clearSelection(true);
     }
-    const Move move = Move::turnStock();
-    if (!check(game_, move).allowed()) {
+    if (!check(game(), Move::turnStock()).allowed()) {
         platform::messageBeep(0);
         return;
     }
@@ -58,33 +57,19 @@ void TableWindow::stockClick() {
             return;
         }
     }
-    turnStockCard();
-}
-
-void TableWindow::turnStockCard() {
-    apply(game_, Move::turnStock());
-    Pile& stock = table_.stock;
-    pushCard(table_.upturned, topSlot(stock).card);
-    drawSlot(topSlot(table_.upturned));
-    --stock.count;
-    if (stock.count == 0) {
-        drawSlot(stock.slots[0]);
-    }
-    recordMove();
-    updateCardsStatus();
-    reminderGiven_ = false;
+    controller_.move(Move::turnStock());
 }
 
 void TableWindow::upturnedClick(platform::Point press) {
-    if (game_.selection == PileId::Upturned) {
+    if (game().selection == PileId::Upturned) {
         clearSelection(true);
         return;
     }
-    if (game_.upturned().empty()) {
+    if (game().upturned().empty()) {
         platform::messageBeep(0);
         return;
     }
-    if (game_.selection) {
+    if (game().selection) {
         clearSelection(true);
         selectPile(PileId::Upturned);
         return;
@@ -97,16 +82,16 @@ void TableWindow::upturnedClick(platform::Point press) {
 
 void TableWindow::wasteClick(int w, platform::Point press) {
     const PileId waste = wastePileId(w);
-    if (game_.selection == PileId::Upturned) {
+    if (game().selection == PileId::Upturned) {
         moveUpturnedToWaste(w);
         return;
     }
-    if (game_.pile(waste).empty()) {
+    if (game().pile(waste).empty()) {
         platform::messageBeep(0);
         return;
     }
-    if (game_.selection) {
-        const PileId selected = *game_.selection;
+    if (game().selection) {
+        const PileId selected = *game().selection;
         clearSelection(true);
         // A press on the selected pile itself only cancels the selection.
         if (waste != selected) {
@@ -121,51 +106,24 @@ void TableWindow::wasteClick(int w, platform::Point press) {
 }
 
 void TableWindow::moveUpturnedToWaste(int w) {
-    const Move move = Move::upturnedToWaste(w);
-    if (!check(game_, move).allowed()) {
+    if (!controller_.move(Move::upturnedToWaste(w)).allowed()) {
         platform::messageBeep(0);
-        return;
     }
-    clearSelection(false);
-    apply(game_, move);
-    Pile& upturned = table_.upturned;
-    Pile& waste = table_.wastePile(w);
-    pushCard(waste, topSlot(upturned).card);
-    drawSlot(topSlot(waste));
-    --upturned.count;
-    drawSlot(upturned.slots[0]);
-    recordMove();
-    reminderGiven_ = false;
 }
 
 void TableWindow::foundationClick(int f) {
-    if (!game_.selection) {
+    if (!game().selection) {
         return;
     }
-    const Move move = Move::toFoundation(*game_.selection, f);
-    if (const Verdict verdict = check(game_, move); !verdict.allowed()) {
-        if (const std::string text = refusalText(verdict); !text.empty()) {
-            refuseMove(text);
-        } else {
-            platform::messageBeep(0);
-        }
+    const Verdict verdict = controller_.move(Move::toFoundation(*game().selection, f));
+    if (verdict.allowed()) {
         return;
     }
-    clearSelection(false);
-    apply(game_, move);
-    Pile& source = table_.pile(move.from);
-    Pile& foundation = table_.foundation(f);
-    pushCard(foundation, topSlot(source).card);
-    drawSlot(topSlot(foundation));
-    // A card below the source's first place leaves a gap the slot drawn next cannot cover.
-    const CardSlot& oldSlot = topSlot(source);
-    if (oldSlot.x != source.x || oldSlot.y != source.y) {
-        eraseCard(oldSlot);
+    if (const std::string text = refusalText(verdict); !text.empty()) {
+        refuseMove(text);
+    } else {
+        platform::messageBeep(0);
     }
-    --source.count;
-    drawSlot(topSlot(source));
-    recordMove();
-    reminderGiven_ = false;
 }
 
 } // namespace mero

@@ -18,7 +18,7 @@ constexpr std::size_t LongestDealText = 10; // 4294967295
 } // namespace
 
 void TableWindow::playDeal(std::uint32_t number) {
-    chosenDeal_ = number;
+    controller_.chooseDeal(number);
     // Leaving a game for a chosen deal counts as leaving it for a new one.
     newGame();
 }
@@ -30,9 +30,9 @@ void TableWindow::chooseDeal(std::uint32_t number) {
 }
 
 void TableWindow::selectDealCommand() {
-    const std::string current = dealNumber_ == 0
+    const std::string current = dealNumber() == 0
                                     ? std::string("The cards on the table were laid by hand.")
-                                    : "This is deal " + std::to_string(dealNumber_) + ".";
+                                    : "This is deal " + std::to_string(dealNumber()) + ".";
     const std::optional<std::string> typed =
         platform::inputDialog(this, platform::findDialogTemplate(SelectDealTemplate),
                               SelectDealCaption, current, "", LongestDealText);
@@ -50,12 +50,12 @@ void TableWindow::selectDealCommand() {
 }
 
 void TableWindow::restartDealCommand() {
-    if (dealNumber_ == 0) {
+    if (dealNumber() == 0) {
         // A hand-laid stock has no number: lay it again as it was.
         newGame();
         return;
     }
-    playDeal(dealNumber_);
+    playDeal(dealNumber());
 }
 
 } // namespace mero

@@ -58,7 +58,7 @@ void TableWindow::beginDrag(platform::Point press) {
     if (settings().handCursor) {
         setCursor(platform::Cursor::load(HandCursorName));
     }
-    const Pile& pile = table_.pile(*game_.selection);
+    const Pile pile = pileOf(*game().selection);
     const CardSlot& slot = topSlot(pile);
     drag_.imageX = slot.x;
     drag_.imageY = slot.y;

@@ -48,7 +48,7 @@ void TableWindow::onDragButtonUp() {
 bool TableWindow::tryDrop() {
     const platform::Rect probe{drag_.imageX, drag_.imageY, drag_.imageX + CardWidth,
                                drag_.imageY + CardHeight};
-    if (!game_.selection) {
+    if (!game().selection) {
         return false;
     }
     // Waste piles take only the upturned card; a waste card over one is not tried on the
@@ -58,20 +58,9 @@ bool TableWindow::tryDrop() {
     if (w == 0 && f == 0) {
         return false;
     }
-    const Move move{*game_.selection, w != 0 ? wastePileId(w) : foundationId(f)};
-    if (!check(game_, move).allowed()) {
-        return false;
-    }
-    // The card moves, the image snaps onto its new slot, and the move can be taken back.
-    apply(game_, move);
-    Pile& source = table_.pile(move.from);
-    Pile& target = table_.pile(move.to);
-    pushCard(target, topSlot(source).card);
-    moveDragImage(topSlot(target).x, topSlot(target).y);
-    --source.count;
-    recordMove();
-    reminderGiven_ = false;
-    return true;
+    // Made, the move snaps the image onto its new slot (showMove).
+    const Move move{*game().selection, w != 0 ? wastePileId(w) : foundationId(f)};
+    return controller_.move(move).allowed();
 }
 
 } // namespace mero

@@ -41,12 +41,14 @@ void TableWindow::allowAnalysis(bool allowed) {
 
 void TableWindow::analyseGameCommand() {
     stopFlashing();
-    if (!analysisAllowed_ || !dealtGame_) {
+    const std::optional<GameState>& dealtGame = controller_.dealtGame();
+    const std::vector<Move>& playedMoves = controller_.playedMoves();
+    if (!analysisAllowed_ || !dealtGame) {
         platform::messageBeep(0);
         return;
     }
     std::vector<solver::Move> played;
-    for (const Move& move : playedMoves_) {
+    for (const Move& move : playedMoves) {
         const std::optional<solver::Move> converted = solver::fromGameMove(move);
         if (!converted) {
             platform::messageBeep(0);
@@ -55,10 +57,10 @@ void TableWindow::analyseGameCommand() {
         played.push_back(*converted);
     }
     // The analyser is shared by the pieces of work, which run one at a time.
-    auto analyser = std::make_shared<solver::GameAnalyser>(solver::positionOfGame(*dealtGame_),
+    auto analyser = std::make_shared<solver::GameAnalyser>(solver::positionOfGame(*dealtGame),
                                                            std::move(played));
-    startThinkingInSteps([this, analyser, dealtGame = *dealtGame_, playedMoves = playedMoves_](
-                             std::stop_token stop) -> std::optional<Thinking::Answer> {
+    startThinkingInSteps([this, analyser, dealtGame = *dealtGame,
+                          playedMoves](std::stop_token stop) -> std::optional<Thinking::Answer> {
         if (!analyser->step(stop)) {
             return std::nullopt;
         }

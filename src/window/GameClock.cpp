@@ -1,11 +1,8 @@
 // The game clock on timer 1, the won-game animation on timer 2, and the dispatch of ticks.
 #include "platform/Application.h"
 #include "platform/windows/MessageBox.h"
-#include "records/NumberPicture.h"
 #include "window/TableWindow.h"
 #include "window/Timing.h"
-
-#include <limits>
 
 namespace mero {
 
@@ -67,15 +64,7 @@ void TableWindow::reportNoTimer() {
 }
 
 void TableWindow::clockTick() {
-    elapsed_ = elapsed_ == std::numeric_limits<std::int32_t>::max() ? 1 : elapsed_ + 1;
-    const std::string digits =
-        elapsed_ > 999 ? formatNumber(elapsed_, ClockPicture) : std::to_string(elapsed_);
-    if (timeStatus_ != nullptr) {
-        timeStatus_->setText("Time: " + digits);
-    }
-    if (elapsed_ >= nextBackChange_) {
-        changeBack();
-    }
+    controller_.tick();
 }
 
 void TableWindow::startWinAnimation() {
@@ -86,23 +75,24 @@ void TableWindow::startWinAnimation() {
 }
 
 void TableWindow::winAnimationStep() {
-    Pile* king = &table_.foundation(1);
+    PileId kingPile = foundationId(1);
     for (int f = 1; f <= FoundationCount; ++f) {
-        if (topSlot(table_.foundation(f)).card == KingOfSpades) {
-            king = &table_.foundation(f);
+        if (game().foundation(f).top() == KingOfSpades) {
+            kingPile = foundationId(f);
             break;
         }
     }
+    const Pile king = pileOf(kingPile);
     switch (winFrame_) {
     case 2:
     case 4:
-        drawNamedImage("13a", king->x, king->y);
+        drawNamedImage("13a", king.x, king.y);
         break;
     case 3:
-        drawNamedImage("13b", king->x, king->y);
+        drawNamedImage("13b", king.x, king.y);
         break;
     default:
-        drawCardImage(KingOfSpades, king->x, king->y);
+        drawCardImage(KingOfSpades, king.x, king.y);
         break;
     }
     if (++winFrame_ > WinAnimationCycle) {

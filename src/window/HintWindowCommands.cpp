@@ -90,7 +90,7 @@ void TableWindow::refreshHintMarkers() {
         return;
     }
     for (int f = 1; f <= FoundationCount; ++f) {
-        hintWindow_->setMarker(f, table_.foundation(f).count + 1);
+        hintWindow_->setMarker(f, game().foundation(f).count + 1);
     }
 }
 

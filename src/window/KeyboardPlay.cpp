@@ -50,7 +50,7 @@ void TableWindow::onKeyDown(int virtualKey, platform::Modifiers modifiers) {
         pressFocusedPile();
         break;
     case platform::VK_ESCAPE:
-        if (game_.selection && !drag_.dragging && !drag_.flyingBack) {
+        if (game().selection && !drag_.dragging && !drag_.flyingBack) {
             clearSelection(true);
         }
         break;
@@ -64,18 +64,18 @@ FocusRows TableWindow::focusRows() const {
                            [this](KeyFocus focus) { return int{pileOf(focus).x}; });
 }
 
-const Pile& TableWindow::pileOf(KeyFocus focus) const {
+Pile TableWindow::pileOf(KeyFocus focus) const {
     switch (focus.pile) {
     case FocusPile::Upturned:
-        return table_.upturned;
+        return pileOf(PileId::Upturned);
     case FocusPile::Waste:
-        return table_.wastePile(focus.index);
+        return pileOf(wastePileId(focus.index));
     case FocusPile::Foundation:
-        return table_.foundation(focus.index);
+        return pileOf(foundationId(focus.index));
     case FocusPile::Stock:
         break;
     }
-    return table_.stock;
+    return pileOf(PileId::Stock);
 }
 
 void TableWindow::pressFocusedPile() {
@@ -113,7 +113,7 @@ void TableWindow::hideFocusFrame() {
 }
 
 void TableWindow::showFocusFrame() {
-    if (!focusShown_ || focusFrame_.shown() || !isCreated() || table_.dealPending) {
+    if (!focusShown_ || focusFrame_.shown() || !isCreated() || dealPending_) {
         return;
     }
     keepFocusInPlay();

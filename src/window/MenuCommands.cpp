@@ -156,7 +156,7 @@ void TableWindow::toggleDragCards() {
         return;
     }
     // Highlights stop being drawn, so the one on screen must go first.
-    if (game_.selection) {
+    if (game().selection) {
         clearSelection(true);
     }
     settings().dragCards = true;

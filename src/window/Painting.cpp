@@ -24,18 +24,18 @@ void TableWindow::onPaint(platform::DeviceContext&, const platform::Rect& update
 }
 
 void TableWindow::paintTable(const platform::Rect& update) {
-    if (table_.dealPending) {
-        table_.dealPending = false;
-        table_.gameOver = false;
+    if (dealPending_) {
+        dealPending_ = false;
         dealGame();
     }
+    const Table table = this->table();
     bool highlightNeeded = false;
     // A dragged card is in the player's hand, not on its pile, until it is dropped.
     const auto shownCount = [this](const Pile& pile, PileId id) {
-        return drag_.dragging && game_.selection == id ? pile.count - 1 : pile.count;
+        return drag_.dragging && game().selection == id ? pile.count - 1 : pile.count;
     };
 
-    const Pile& stock = table_.stock;
+    const Pile& stock = table.stock;
     if (meets({stock.x, stock.y, stock.x + CardWidth, stock.y + CardHeight}, update)) {
         if (stock.count >= 1) {
             drawNamedImage(backName_, topSlot(stock).x, topSlot(stock).y);
@@ -44,36 +44,36 @@ void TableWindow::paintTable(const platform::Rect& update) {
         }
     }
 
-    Pile& upturned = table_.upturned;
+    const Pile& upturned = table.upturned;
     if (meets({upturned.x, upturned.y, upturned.x + CardWidth, upturned.y + CardHeight}, update)) {
         drawSlot(upturned.slots[shownCount(upturned, PileId::Upturned)]);
-        if (table_.selection == UpturnedSelected) {
+        if (table.selection == UpturnedSelected) {
             highlightNeeded = true;
         }
     }
 
     for (int w = 1; w <= wastePileCount(); ++w) {
-        Pile& waste = table_.wastePile(w);
+        const Pile& waste = table.wastePile(w);
         if (!meets(pileRect(waste), update)) {
             continue;
         }
         for (int slot = 0, shown = shownCount(waste, wastePileId(w)); slot <= shown; ++slot) {
             drawSlot(waste.slots[slot]);
         }
-        if (game_.selection == wastePileId(w)) {
+        if (game().selection == wastePileId(w)) {
             highlightNeeded = true;
         }
     }
 
     for (int f = 1; f <= FoundationCount; ++f) {
-        const Pile& foundation = table_.foundation(f);
+        const Pile& foundation = table.foundation(f);
         if (meets(pileRect(foundation), update)) {
             drawSlot(topSlot(foundation));
         }
     }
 
-    if (game_.selection && highlightNeeded && highlightsSelection()) {
-        invertCard(topSlot(table_.pile(*game_.selection)));
+    if (game().selection && highlightNeeded && highlightsSelection()) {
+        invertCard(topSlot(table.pile(*game().selection)));
     }
     // A suggested pair that is shown right now is inverted again where it was redrawn, so
     // that the tick restoring it leaves the cards as they are, not inverted.
@@ -82,7 +82,7 @@ void TableWindow::paintTable(const platform::Rect& update) {
         // A pair of one pile with itself (Best Move turning the stock) is one inverted card.
         const bool onePile = shownPair.source == shownPair.foundation;
         for (const PileId id : {shownPair.source, shownPair.foundation}) {
-            if (const Pile& pile = table_.pile(id); meets(pileRect(pile), update)) {
+            if (const Pile& pile = table.pile(id); meets(pileRect(pile), update)) {
                 invertCard(topSlot(pile));
             }
             if (onePile) {
@@ -94,14 +94,14 @@ void TableWindow::paintTable(const platform::Rect& update) {
     if (noticeStatus_ != nullptr) {
         noticeStatus_->setText(NoticeText);
     }
-    if (table_.gameOver) {
+    if (table.gameOver) {
         drawGameOver();
     }
 }
 
 void TableWindow::updateCardsStatus() {
     if (cardsStatus_ != nullptr) {
-        cardsStatus_->setText("Cards: " + std::to_string(table_.stock.count));
+        cardsStatus_->setText("Cards: " + std::to_string(game().stock().count));
     }
 }
 

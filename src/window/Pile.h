@@ -6,7 +6,7 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace mero {
 
@@ -18,14 +18,13 @@ struct CardSlot {
     std::int16_t y = 0;
     bool isCard = false;
     Card card = NoCard;
-    std::uint8_t rank = 0; // rankOf(card), stored when the card is placed
-    char suit = 0;         // suitLetterOf(card), stored when the card is placed
-    std::string imageName; // bitmap shown when isCard is false, at most 10 characters
+    std::uint8_t rank = 0;      // rankOf(card), stored when the card is placed
+    char suit = 0;              // suitLetterOf(card), stored when the card is placed
+    std::string_view imageName; // bitmap shown when isCard is false: a name of the resources
 };
 
 // Slot 0 is the base image, slots 1 … count the cards from the bottom up. Slots above
-// count keep whatever they last held and are never read. Other records refer to a pile
-// by its address and compare piles by identity, never by content.
+// count are never read.
 struct Pile {
     std::int16_t x = 0;
     std::int16_t y = 0;

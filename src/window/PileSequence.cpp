@@ -20,18 +20,16 @@ bool hintWindowOpen(const TableWindow& window) {
     return window.hintWindow() != nullptr && window.hintWindow()->isCreated();
 }
 
-// The foundation under the point whose sequence the right button can explain, or 0: none is
-// there, or it is full, which the player is told.
-int foundationToExplain(TableWindow& window, int x, int y) {
-    const int f = window.hitFoundation(pointProbe(x, y));
-    if (f != 0 && isFoundationFull(window.game(), f)) {
-        platform::messageBox(&window, PileFullText, PileFullCaption, platform::MB_ICONEXCLAMATION);
+} // namespace
+
+int TableWindow::foundationToExplain(int x, int y) {
+    const int f = hitFoundation(pointProbe(x, y));
+    if (f != 0 && isFoundationFull(game(), f)) {
+        platform::messageBox(this, PileFullText, PileFullCaption, platform::MB_ICONEXCLAMATION);
         return 0;
     }
     return f;
 }
-
-} // namespace
 
 void TableWindow::onRightButtonDown(platform::Point p) {
     // A card in hand or flying home keeps the pointer and the cursor to itself: a dialog or a
@@ -42,7 +40,7 @@ void TableWindow::onRightButtonDown(platform::Point p) {
     if (hintWindowOpen(*this)) {
         // Held until the release, so that the release reaches us wherever it happens and the
         // red row never outlives the button. A drag keeps the pointer it already holds.
-        if (!game_.gameOver && capture() == nullptr) {
+        if (!game().gameOver && capture() == nullptr) {
             setCapture();
         }
         highlightHintRow(p.x, p.y, true);
@@ -61,19 +59,19 @@ void TableWindow::onRightButtonUp(platform::Point p) {
 }
 
 void TableWindow::showPileInfo(int x, int y) {
-    if (game_.gameOver) {
+    if (game().gameOver) {
         return;
     }
-    const int f = foundationToExplain(*this, x, y);
+    const int f = foundationToExplain(x, y);
     if (f == 0) {
         return;
     }
-    PileInfoDialog dialog(*this, f, table_.foundation(f).count);
+    PileInfoDialog dialog(*this, f, game().foundation(f).count);
     dialog.exec();
 }
 
 void TableWindow::highlightHintRow(int x, int y, bool pressed) {
-    if (game_.gameOver || !hintWindowOpen(*this)) {
+    if (game().gameOver || !hintWindowOpen(*this)) {
         return;
     }
     if (!pressed) {
@@ -81,7 +79,7 @@ void TableWindow::highlightHintRow(int x, int y, bool pressed) {
         setFocus();
         return;
     }
-    const int f = foundationToExplain(*this, x, y);
+    const int f = foundationToExplain(x, y);
     if (f == 0) {
         return;
     }

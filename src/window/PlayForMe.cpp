@@ -16,10 +16,10 @@ void TableWindow::playForMeCommand() {
 
 void TableWindow::startPlayingForPlayer(std::vector<Move> line) {
     stopFlashing();
-    if (game_.gameOver) {
+    if (game().gameOver) {
         return;
     }
-    if (game_.selection) {
+    if (game().selection) {
         clearSelection(true);
     }
     if (!platform::Application::current().setTimer(*this, PlayForMeTimerId, PlayForMePeriodMs)) {
@@ -35,8 +35,8 @@ void TableWindow::startPlayingForPlayer(std::vector<Move> line) {
 void TableWindow::replayWinningLine(std::vector<Move> line) {
     // The deal is laid when the table is next painted; the line starts from there.
     lineToReplay_ = std::move(line);
-    if (dealNumber_ != 0) {
-        playDeal(dealNumber_);
+    if (dealNumber() != 0) {
+        playDeal(dealNumber());
     } else {
         newGame();
     }
@@ -58,7 +58,7 @@ void TableWindow::playForMeStep() {
     if (!playingForPlayer_ || thinking() || drag_.dragging || drag_.flyingBack) {
         return;
     }
-    if (game_.gameOver) {
+    if (game().gameOver) {
         stopPlayingForPlayer();
         return;
     }
@@ -78,33 +78,22 @@ void TableWindow::playForMeStep() {
 }
 
 void TableWindow::playMove(Move move) {
-    if (!check(game_, move).allowed()) {
+    if (!check(game(), move).allowed()) {
         // Nothing the player did can make a line the solver found illegal; stop rather than
         // play on from a position it did not expect.
         stopPlayingForPlayer();
         return;
     }
     stopFlashing();
-    if (game_.selection) {
+    if (game().selection) {
         clearSelection(true);
     }
-    programMoved_ = true;
     if (!clockRunning_) {
         startClock();
     }
     clockWanted_ = true;
-    if (move.from == PileId::Stock) {
-        turnStockCard();
-    } else if (isWastePile(move.to)) {
-        game_.selection = PileId::Upturned;
-        table_.selection = selectionKindOf(game_.selection);
-        moveUpturnedToWaste(numberOf(move.to));
-    } else {
-        game_.selection = move.from;
-        table_.selection = selectionKindOf(game_.selection);
-        foundationClick(numberOf(move.to));
-    }
-    if (::mero::isWon(game_) || ::mero::isLost(game_)) {
+    controller_.move(move, Mover::Program);
+    if (controller_.isOver()) {
         // The end of the game opens its dialogs; no move may be made behind them.
         stopPlayingForPlayer();
     }

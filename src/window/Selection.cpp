@@ -8,19 +8,19 @@
 namespace mero {
 
 bool TableWindow::hitStock(const platform::Rect& probe) const {
-    return ::mero::hitStock(table_, probe);
+    return halfOverlap(targetRect(pileOf(PileId::Stock)), probe);
 }
 
 bool TableWindow::hitUpturned(const platform::Rect& probe) const {
-    return ::mero::hitUpturned(table_, probe);
+    return halfOverlap(targetRect(pileOf(PileId::Upturned)), probe);
 }
 
 int TableWindow::hitWastePile(const platform::Rect& probe) const {
-    return ::mero::hitWastePile(table_, wastePileCount(), probe);
+    return ::mero::hitWastePile(table(), wastePileCount(), probe);
 }
 
 int TableWindow::hitFoundation(const platform::Rect& probe) const {
-    return ::mero::hitFoundation(table_, probe);
+    return ::mero::hitFoundation(table(), probe);
 }
 
 void TableWindow::invertCard(const CardSlot& slot) {
@@ -29,21 +29,19 @@ void TableWindow::invertCard(const CardSlot& slot) {
 }
 
 void TableWindow::selectPile(PileId pile) {
-    game_.selection = pile;
-    table_.selection = selectionKindOf(pile);
+    controller_.select(pile);
     keyboardSelection_ = pressFromKeyboard_;
     if (highlightsSelection()) {
-        invertCard(topSlot(table_.pile(pile)));
+        invertCard(topSlot(pileOf(pile)));
     }
 }
 
 void TableWindow::clearSelection(bool redraw) {
-    const std::optional<PileId> selected = game_.selection;
-    game_.selection.reset();
-    table_.selection = NothingSelected;
+    const std::optional<PileId> selected = game().selection;
+    controller_.clearSelection();
     // Inverting again restores the picture: InvertRect is its own inverse.
     if (redraw && highlightsSelection() && selected) {
-        invertCard(topSlot(table_.pile(*selected)));
+        invertCard(topSlot(pileOf(*selected)));
     }
     keyboardSelection_ = false;
 }

@@ -7,10 +7,10 @@ namespace mero {
 
 namespace {
 
-std::string pileLine(const std::string& name, const Pile& pile) {
+std::string pileLine(const std::string& name, const CardPile& pile) {
     std::string line = "pile " + name + " " + std::to_string(pile.count) + ":";
-    for (int slot = 1; slot <= pile.count; ++slot) {
-        line += " " + std::to_string(pile.slots[slot].card);
+    for (int k = 0; k < pile.count; ++k) {
+        line += " " + std::to_string(pile.cards[static_cast<std::size_t>(k)]);
     }
     return line;
 }
@@ -23,35 +23,39 @@ std::string flag(bool value) {
 
 std::vector<std::string> TableWindow::dumpState() const {
     std::vector<std::string> lines;
-    lines.push_back(pileLine("stock", table_.stock));
-    lines.push_back(pileLine("upturned", table_.upturned));
+    const GameState& cards = game();
+    lines.push_back(pileLine("stock", cards.stock()));
+    lines.push_back(pileLine("upturned", cards.upturned()));
     for (int w = 1; w <= MaxWastePiles; ++w) {
-        lines.push_back(pileLine("waste" + std::to_string(w), table_.wastePile(w)));
+        const CardPile& waste = w <= wastePilesInPlay(cards.wastePileCount)
+                                    ? cards.wastePile(w)
+                                    : controller_.leftoverWastePile(w);
+        lines.push_back(pileLine("waste" + std::to_string(w), waste));
     }
     for (int f = 1; f <= FoundationCount; ++f) {
-        lines.push_back(pileLine("foundation" + std::to_string(f), table_.foundation(f)));
+        lines.push_back(pileLine("foundation" + std::to_string(f), cards.foundation(f)));
     }
 
     std::string selected = "none";
-    if (game_.selection == PileId::Upturned) {
+    if (game().selection == PileId::Upturned) {
         selected = "upturned";
-    } else if (game_.selection) {
-        selected = "waste" + std::to_string(numberOf(*game_.selection));
+    } else if (game().selection) {
+        selected = "waste" + std::to_string(numberOf(*game().selection));
     }
-    lines.push_back("selection " + std::to_string(selectionKindOf(game_.selection)) + " " +
+    lines.push_back("selection " + std::to_string(selectionKindOf(game().selection)) + " " +
                     selected);
 
     std::ostringstream state;
-    state << "state gameOver=" << flag(game_.gameOver)
-          << " dealPending=" << flag(table_.dealPending) << " dragging=" << flag(drag_.dragging)
-          << " flyingBack=" << flag(drag_.flyingBack) << " flashing=" << flag(reminders_.flashing)
-          << " pairCount=" << int{reminders_.pairCount} << " reminderGiven=" << flag(reminderGiven_)
-          << " clockRunning=" << flag(clockRunning_) << " clockWanted=" << flag(clockWanted_)
-          << " elapsed=" << elapsed_ << " backName=" << backName_
-          << " nextBackChange=" << nextBackChange_ << " difficulty=" << int{settings().difficulty}
+    state << "state gameOver=" << flag(game().gameOver) << " dealPending=" << flag(dealPending_)
+          << " dragging=" << flag(drag_.dragging) << " flyingBack=" << flag(drag_.flyingBack)
+          << " flashing=" << flag(reminders_.flashing) << " pairCount=" << int{reminders_.pairCount}
+          << " reminderGiven=" << flag(reminderGiven_) << " clockRunning=" << flag(clockRunning_)
+          << " clockWanted=" << flag(clockWanted_) << " elapsed=" << elapsed()
+          << " backName=" << backName_ << " nextBackChange=" << nextBackChange_
+          << " difficulty=" << int{settings().difficulty}
           << " wastePileCount=" << int{settings().wastePileCount};
     lines.push_back(state.str());
-    lines.push_back("state deal=" + std::to_string(dealNumber_));
+    lines.push_back("state deal=" + std::to_string(dealNumber()));
     if (thinking() || playingForPlayer_) {
         lines.push_back(std::string("state thinking=") + (thinking() ? "1" : "0") +
                         " playingForMe=" + (playingForPlayer_ ? "1" : "0"));

@@ -9,18 +9,6 @@
 
 namespace mero {
 
-namespace {
-
-// A pair of one pile with itself (the stock, for turning a card) flashes that pile alone.
-void invertPair(TableWindow& window, const ReminderPair& pair) {
-    window.invertCard(topSlot(window.table().pile(pair.source)));
-    if (pair.foundation != pair.source) {
-        window.invertCard(topSlot(window.table().pile(pair.foundation)));
-    }
-}
-
-} // namespace
-
 bool TableWindow::suggestMoves() {
     stopFlashing();
     if (drag_.dragging || drag_.flyingBack) {
@@ -29,7 +17,7 @@ bool TableWindow::suggestMoves() {
     reminders_.pairCount = 0;
     // The game's moves onto the foundations, the upturned card's first, then waste pile by
     // waste pile, each with foundations 1 … 4.
-    for (const Move& move : legalMoves(game_)) {
+    for (const Move& move : legalMoves(game())) {
         if (isFoundation(move.to)) {
             addReminder(move.from, move.to);
         }
@@ -49,10 +37,17 @@ void TableWindow::addReminder(PileId source, PileId foundation) {
     reminders_.pairs[reminders_.pairCount] = ReminderPair{source, foundation, false};
 }
 
+void TableWindow::invertPair(const ReminderPair& pair) {
+    invertCard(topSlot(pileOf(pair.source)));
+    if (pair.foundation != pair.source) {
+        invertCard(topSlot(pileOf(pair.foundation)));
+    }
+}
+
 void TableWindow::flashStep() {
     if (reminders_.pairCount > 0) {
         ReminderPair& first = reminders_.pairs[1];
-        invertPair(*this, first);
+        invertPair(first);
         first.shown = !first.shown;
         if (!first.shown) {
             auto begin = reminders_.pairs.begin();
@@ -79,7 +74,7 @@ void TableWindow::stopFlashing() {
     platform::Application::current().killTimer(*this, FlashTimerId);
     reminders_.flashing = false;
     if (reminders_.pairCount > 0 && reminders_.pairs[1].shown) {
-        invertPair(*this, reminders_.pairs[1]);
+        invertPair(reminders_.pairs[1]);
         reminders_.pairs[1].shown = false;
     }
 }

@@ -1,6 +1,8 @@
-// The drawn side of the table: the twelve piles placed on the window.
+// The drawn side of the table: where each pile stands on the window, and the piles as drawn,
+// computed from the game and those places. The window keeps no cards of its own.
 #pragma once
 
+#include "game/GameState.h"
 #include "game/PileId.h"
 #include "window/Pile.h"
 
@@ -16,16 +18,21 @@ enum SelectionKind : std::uint8_t {
     WasteTopSelected = 2,
 };
 
-// The piles as the window draws them, with the places of their cards, and the selection and
-// the two flags as the window last showed them. The game itself (the rules' state) is a
-// GameState the window keeps beside this; every change is made there first and shown here.
-struct Table {
-    Table() = default;
-    Table(const Table&) = delete;
-    Table& operator=(const Table&) = delete;
+// A pile's origin and the offset from one card to the next.
+struct PilePlace {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::int16_t dx = 0;
+    std::int16_t dy = 0;
+};
 
+// The places of the twelve piles, indexed by pile id; set when a game is dealt.
+using PilePlaces = std::array<PilePlace, PileIdCount>;
+
+// The piles as the window draws them, with the places of their cards, and the selection and
+// game over as the game holds them: a picture of the game, made when it is needed.
+struct Table {
     bool gameOver = false;
-    bool dealPending = true;
     std::uint8_t selection = NothingSelected;
     Pile stock;
     Pile upturned;
@@ -55,5 +62,14 @@ inline std::uint8_t selectionKindOf(std::optional<PileId> selected) {
     }
     return *selected == PileId::Upturned ? UpturnedSelected : WasteTopSelected;
 }
+
+// One pile of the game at its place: the base, then its cards bottom to top.
+Pile drawnPile(const GameState& game, const PilePlaces& places, PileId id);
+
+// Every pile of the game at its place.
+Table drawnTable(const GameState& game, const PilePlaces& places);
+
+// Where the card above the pile's top would lie: the place a card just taken off it had.
+CardSlot slotAbove(const Pile& pile);
 
 } // namespace mero

@@ -68,7 +68,7 @@ platform::Rect fieldRect(const TextField& field) {
 } // namespace
 
 TableWindow::TableWindow(TableWindowOptions options)
-    : platform::Window(nullptr), random_(seedFromTimeOfDay()) {
+    : platform::Window(nullptr), controller_(seedFromTimeOfDay()) {
     attributes().className = TableWindowClassName;
     attributes().title = CaptionText;
     attributes().style = platform::WS_OVERLAPPEDWINDOW;
@@ -83,8 +83,6 @@ TableWindow::TableWindow(TableWindowOptions options)
     attributes().width = placement.width;
     attributes().height = placement.height;
 
-    table_.dealPending = true;
-    table_.gameOver = false;
     drag_.dragging = false;
     drag_.flyingBack = false;
 
@@ -95,7 +93,10 @@ TableWindow::TableWindow(TableWindowOptions options)
     recordsKeeper_ = RecordsKeeper(findRecordsPlace(paths_.dataFilePath));
     paths_.dataFilePath = recordsKeeper_.place().filePath;
     records_ = recordsKeeper_.load();
-    chosenDeal_ = options.firstDeal;
+    if (options.firstDeal) {
+        controller_.chooseDeal(*options.firstDeal);
+    }
+    controller_.setListener([this](const GameChange& change) { onGameChange(change); });
     savedRecords_ = toBytes(records_);
 
     background_ = tableColor(settings().greenBackground);

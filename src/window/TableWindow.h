@@ -2,6 +2,7 @@
 // every press, key, menu command and timer tick into a call of the rule that handles it.
 #pragma once
 
+#include "controller/GameController.h"
 #include "game/GameState.h"
 #include "game/Move.h"
 #include "game/RandomSource.h"
@@ -62,7 +63,7 @@ public:
 
     // ---- What the window shows, read-only ----
 
-    std::int32_t elapsed() const { return elapsed_; }   // seconds on the clock
+    std::int32_t elapsed() const { return controller_.seconds(); } // seconds on the clock
     bool clockWanted() const { return clockWanted_; }   // a game has started and is not over
     bool clockRunning() const { return clockRunning_; } // timer 1 is set
     const std::string& backName() const { return backName_; }
@@ -78,13 +79,15 @@ public:
 
     // ---- The game ----
 
-    // The game as the rules see it: every move is checked and made here first.
-    const GameState& game() const { return game_; }
-    // The piles as drawn, with the places of their cards.
-    const Table& table() const { return table_; }
+    // The game as the rules see it, held by the controller.
+    const GameState& game() const { return controller_.game(); }
+    // The piles as drawn, with the places of their cards: a picture of the game.
+    Table table() const { return drawnTable(game(), places_); }
     // Lays out a position as the game from now on, without drawing it: the piles in play
-    // take its cards at their places, the selection and the end of the game follow it.
+    // show its cards at their places, the selection and the end of the game follow it.
     void setGame(const GameState& state);
+    // A new game is dealt when the table is next painted.
+    bool dealPending() const { return dealPending_; }
 
     // ---- Program-wide records ----
 
@@ -93,38 +96,64 @@ public:
     const Settings& settings() const { return records_.settings; }
     Layout& layout() { return layout_; }
     const Layout& layout() const { return layout_; }
-    const ProgramPaths& paths() const { return paths_; }
-    RandomSource& random() { return random_; }
-    int wastePileCount() const { return wastePilesInPlay(records_.settings.wastePileCount); }
 
     // With an order, every deal from now on lays the stock that way (bottom to top) instead
     // of shuffling; without one, the deals shuffle again.
-    void setStockOrder(std::optional<StockOrder> order) { stockOrder_ = std::move(order); }
+    void setStockOrder(std::optional<StockOrder> order) {
+        controller_.setStockOrder(std::move(order));
+    }
 
     // The script driver's `dump` lines: piles, selection, state, options, hint markers.
     std::vector<std::string> dumpState() const;
 
-    // ---- Game: the deal, New Game and difficulty ----
+    // ---- Deals, play and advice, as the script driver and the tests see them ----
+    // The number of the deal on the table; 0 for a stock laid in a chosen order.
+    std::uint32_t dealNumber() const { return controller_.dealNumber(); }
+    // Deals `number` next, as New Game deals a fresh one; refused, as the deal commands
+    // are, while a card is dragged.
+    void chooseDeal(std::uint32_t number);
+    // Where the focus frame stands, and whether it is shown (after an arrow key, until the
+    // next mouse press).
+    KeyFocus keyFocus() const { return keyFocus_; }
+    bool keyFocusShown() const { return focusShown_; }
+    // Starts work off the window's thread in place of any before it; its answer runs here
+    // once the poll (timer 4) finds it done. The hourglass shows while it takes long.
+    void startThinking(Thinking::Work work);
+    // The same for work in pieces, which a page without threads runs one per poll.
+    void startThinkingInSteps(Thinking::Step step);
+    bool thinking() const { return thinking_.busy(); }
+    // Plays the line's moves one a tick, or the fair player's choices when it is empty.
+    void startPlayingForPlayer(std::vector<Move> line);
+    bool playingForPlayer() const { return playingForPlayer_; }
+    // The card's face, hearts and diamonds with the black frame of "BORDER".
+    platform::Bitmap loadCardBitmap(platform::DeviceContext& dc, Card card) const;
+    // "WPILE" is drawn as "GPILE" on the green table.
+    void drawNamedImage(std::string_view name, int x, int y);
+    // `hint markers M1 M2 M3 M4 highlight R` while the hint window exists.
+    std::optional<std::string> hintDumpLine() const;
+
+private:
+    // Set-up only tests make: a clock far along, a state between two messages.
+    friend struct TableWindowProbe;
+
+    RandomSource& random() { return controller_.random(); }
+    int wastePileCount() const { return wastePilesInPlay(records_.settings.wastePileCount); }
+
+    // ---- The deal, New Game and difficulty ----
     void dealGame();
     void newGame();
     void chooseDifficulty(std::uint8_t difficulty);
     void applyDifficulty();
 
     // ---- Deal numbers ----
-    // The number of the deal on the table; 0 for a stock laid in a chosen order.
-    std::uint32_t dealNumber() const { return dealNumber_; }
     // Deals `number` next, as New Game deals a fresh one.
     void playDeal(std::uint32_t number);
-    // The same, refused as the deal commands are while a card is dragged.
-    void chooseDeal(std::uint32_t number);
     void selectDealCommand();  // 103
     void restartDealCommand(); // 104
 
     // ---- Click moves ----
     void onLeftButtonDown(platform::Point p) override;
     void stockClick();
-    // Turns the stock's top card (the move allowed), drawn and recorded.
-    void turnStockCard();
     void upturnedClick(platform::Point press);
     void wasteClick(int w, platform::Point press);
     void foundationClick(int f);
@@ -133,27 +162,17 @@ public:
     void refuseMove(const std::string& text);
 
     // ---- Undo ----
-    // The game has recorded a move: Undo can take it back.
-    void recordMove();
     void clearUndo();
     void undo();
 
     // ---- End of game ----
     void checkEndOfGame();
-    bool isWon();
-    bool isLost();
-    std::uint16_t cardsLeft() const;
-    void endGame(bool showRecords);
     // The records dialog with the clock paused and the flashing stopped.
     void showRecordsDialog();
     void askRecordHolder(std::int32_t seconds);
 
     // ---- Card images ----
-    // The card's face, hearts and diamonds with the black frame of "BORDER".
-    platform::Bitmap loadCardBitmap(platform::DeviceContext& dc, Card card) const;
     void drawCardImage(Card card, int x, int y);
-    // "WPILE" is drawn as "GPILE" on the green table.
-    void drawNamedImage(std::string_view name, int x, int y);
     void drawSlot(const CardSlot& slot);
     void drawGameOver();
     void changeBack();
@@ -202,10 +221,6 @@ public:
 
     // ---- Keyboard play (window/KeyboardPlay.cpp) ----
     void onKeyDown(int virtualKey, platform::Modifiers modifiers) override;
-    // Where the focus frame stands, and whether it is shown (after an arrow key, until the
-    // next mouse press).
-    KeyFocus keyFocus() const { return keyFocus_; }
-    bool keyFocusShown() const { return focusShown_; }
 
     // ---- Timers and animations ----
     void onTimer(int id) override;
@@ -245,21 +260,17 @@ public:
     // ---- Suggestions and reminders (Suggestions.cpp) ----
     bool suggestMoves();
     void addReminder(PileId source, PileId foundation);
+    // A pair of one pile with itself (the stock, for turning a card) flashes that pile alone.
+    void invertPair(const ReminderPair& pair);
     void flashStep();
     void stopFlashing();
 
     // ---- The solver's advice (Thinking*.cpp, BestMove.cpp, Chances.cpp, PlayForMe.cpp,
     // GameAnalysisCommand.cpp) ----
 
-    // Starts work off the window's thread in place of any before it; its answer runs here
-    // once the poll (timer 4) finds it done. The hourglass shows while it takes long.
-    void startThinking(Thinking::Work work);
-    // The same for work in pieces, which a page without threads runs one per poll.
-    void startThinkingInSteps(Thinking::Step step);
     // Drops the work and its answer: a move, undo, a new game or the window's end makes the
     // question moot.
     void cancelThinking();
-    bool thinking() const { return thinking_.busy(); }
     void pollThinking();
     // The seed of the fair player's samples: the same deal and move give the same advice.
     std::uint64_t adviceSeed() const;
@@ -272,11 +283,8 @@ public:
     void analyseGameCommand(); // 139
     // Analyse Game is offered after a lost game only.
     void allowAnalysis(bool allowed);
-    // Plays the line's moves one a tick, or the fair player's choices when it is empty.
-    void startPlayingForPlayer(std::vector<Move> line);
     void playForMeStep();
     void stopPlayingForPlayer();
-    bool playingForPlayer() const { return playingForPlayer_; }
     // Makes one of the game's moves as if the player had made it, drawn, recorded and
     // checked for the end of the game.
     void playMove(Move move);
@@ -293,18 +301,15 @@ public:
     void resetHintMarkers();
     void showHintWindowCommand();    // 134
     void restoreHintWindowCommand(); // 135
-    // `hint markers M1 M2 M3 M4 highlight R` while the hint window exists.
-    std::optional<std::string> hintDumpLine() const;
 
     // ---- The right button (PileSequence.cpp) ----
     void onRightButtonDown(platform::Point p) override;
     void onRightButtonUp(platform::Point p) override;
     void showPileInfo(int x, int y);
+    // The foundation under the point whose sequence the right button can explain, or 0: none
+    // is there, or it is full, which the player is told.
+    int foundationToExplain(int x, int y);
     void highlightHintRow(int x, int y, bool pressed);
-
-private:
-    // Set-up only tests make: a clock far along, a state between two messages.
-    friend struct TableWindowProbe;
 
     // The table's state besides the game.
     platform::Menu* systemMenu_ = nullptr; // set when "About..." is added to it
@@ -317,9 +322,9 @@ private:
     bool reminderGiven_ = false;
     bool clockWanted_ = false;  // a game has started and is not over
     bool clockRunning_ = false; // timer 1 is set
-    // (gameOver and dealPending are the Table's)
+    // A new game is dealt when the table is next painted.
+    bool dealPending_ = true;
     platform::Color background_ = GreenTableColor;
-    std::int32_t elapsed_ = 0;
     DragState drag_;
     platform::StaticControl* cardsStatus_ = nullptr; // children, owned through statusControls_
     platform::StaticControl* timeStatus_ = nullptr;
@@ -336,9 +341,17 @@ private:
     // dragged or flying back: the piles then hold a card that is in the air.
     bool refusedDuringDrag();
 
-    // The rules' state and its drawn form; table_ shows game_ after every change.
-    GameState game_;
-    Table table_;
+    // The game, held once; the window shows it at the piles' places.
+    GameController controller_;
+    PilePlaces places_{};
+    // What the controller tells: drawn, announced, counted.
+    void onGameChange(const GameChange& change);
+    void showMove(Move move);
+    void showUndone(Move move);
+    void showDeal();
+    void announceEnd(const GameChange& change);
+    void showSecond(std::int32_t seconds);
+    Pile pileOf(PileId id) const { return drawnPile(game(), places_, id); }
     RecordsFile records_;
     // The records as last written: what changes from them is written at once (a page can be
     // closed without warning, a desktop session can end), not only when the program ends.
@@ -346,10 +359,8 @@ private:
     Layout layout_;
     ProgramPaths paths_;
     RecordsKeeper recordsKeeper_;
-    RandomSource random_;
-    std::optional<StockOrder> stockOrder_;
     FocusRows focusRows() const;
-    const Pile& pileOf(KeyFocus focus) const;
+    Pile pileOf(KeyFocus focus) const;
     void keepFocusInPlay();
     void pressFocusedPile();
     platform::Rect focusFrameRect() const;
@@ -365,8 +376,6 @@ private:
     int messageDepth_ = 0;
     bool pressFromKeyboard_ = false;
     bool keyboardSelection_ = false;
-    std::uint32_t dealNumber_ = 0;
-    std::optional<std::uint32_t> chosenDeal_; // the deal the next dealing paint lays
 
     Thinking thinking_;
     bool playingForPlayer_ = false;
@@ -376,13 +385,6 @@ private:
     std::size_t nextMoveToPlay_ = 0;
     // A winning line to play out once its deal has been laid again.
     std::optional<std::vector<Move>> lineToReplay_;
-    // This game from its deal: the state dealt and every move played, kept past the end of
-    // the game (when the undo log is let go) for Analyse Game.
-    std::optional<GameState> dealtGame_;
-    std::vector<Move> playedMoves_;
-    // The program made a move of this game (Play for Me, a replay): it counts as the
-    // player's game, but its time is never a record.
-    bool programMoved_ = false;
     bool analysisAllowed_ = false; // as the menu resource starts it: grey
     std::vector<std::unique_ptr<platform::StaticControl>> statusControls_;
 };

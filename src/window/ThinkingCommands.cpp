@@ -55,7 +55,7 @@ void TableWindow::pollThinking() {
 }
 
 void TableWindow::thinkOfFairMove(std::function<void(Move)> withMove) {
-    const solver::SeenPosition position = solver::seenPositionOfGame(game_);
+    const solver::SeenPosition position = solver::seenPositionOfGame(game());
     const std::uint64_t seed = adviceSeed();
     startThinking(
         [position, seed, withMove = std::move(withMove)](std::stop_token stop) -> Thinking::Answer {
@@ -69,8 +69,8 @@ void TableWindow::thinkOfFairMove(std::function<void(Move)> withMove) {
 }
 
 std::uint64_t TableWindow::adviceSeed() const {
-    return (std::uint64_t{dealNumber_} << 16) ^ game_.undoLog.count ^
-           (std::uint64_t{game_.wastePileCount} << 56);
+    return (std::uint64_t{dealNumber()} << 16) ^ game().undoLog.count ^
+           (std::uint64_t{game().wastePileCount} << 56);
 }
 
 } // namespace mero

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(DragCoverTest, BackChangeBeneathTheCardIsShownOnceTheCardMovesOn) {
     startWithQueen();
-    const Pile& stock = table().stock;
+    const Pile stock = table().stock;
     moveImageTo(stock.x + 20, stock.y + 30);
     const std::string backBefore = window().backName();
     harness().wait((window().nextBackChange() - window().elapsed()) * 1000);

@@ -39,9 +39,7 @@ protected:
         });
     }
 
-    const Pile& source(bool fromWaste) {
-        return fromWaste ? table().wastePile(1) : table().upturned;
-    }
+    Pile source(bool fromWaste) { return fromWaste ? table().wastePile(1) : table().upturned; }
 
     // Drags the source's top card so that its image ends at (x, y), and releases it there.
     void dragTo(const Pile& from, int x, int y) {
@@ -68,23 +66,23 @@ TEST_P(DropAcceptedTest, CardSnapsOntoItsNewSlotAndUndoTakesItBack) {
     const platform::Bitmap before = picture();
     const std::vector<std::string> pilesBefore = pileLines();
     const Pile& from = source(GetParam().fromWaste);
-    const Pile& to = GetParam().target(table());
+    const auto to = [this] { return Pile(GetParam().target(table())); };
     const Card card = topSlot(from).card;
-    const std::uint8_t countBefore = to.count;
+    const std::uint8_t countBefore = to().count;
     // Where the card will lie: on a foundation's top card, 15 pixels below a waste pile's top
     // card, or on an empty waste pile's base.
-    const CardSlot previousTop = topSlot(to);
-    const platform::Point landing{previousTop.x + to.dx * (to.count > 0 ? 1 : 0),
-                                  previousTop.y + to.dy * (to.count > 0 ? 1 : 0)};
+    const CardSlot previousTop = topSlot(to());
+    const platform::Point landing{previousTop.x + to().dx * (to().count > 0 ? 1 : 0),
+                                  previousTop.y + to().dy * (to().count > 0 ? 1 : 0)};
     probe().reminderGiven = true;
 
     dragTo(from, landing.x + GetParam().nudge.x, landing.y + GetParam().nudge.y);
 
     const std::vector<std::string> events = harness().takeEvents();
     EXPECT_FALSE(sawEvent(events, "beep"));
-    ASSERT_EQ(to.count, countBefore + 1);
-    EXPECT_EQ(topSlot(to).card, card);
-    EXPECT_EQ((platform::Point{topSlot(to).x, topSlot(to).y}), landing);
+    ASSERT_EQ(to().count, countBefore + 1);
+    EXPECT_EQ(topSlot(to()).card, card);
+    EXPECT_EQ((platform::Point{topSlot(to()).x, topSlot(to()).y}), landing);
     ASSERT_FALSE(imagePlaces(events).empty());
     EXPECT_EQ(imagePlaces(events).back(), landing);
     EXPECT_FALSE(window().drag().dragging);
@@ -178,15 +176,15 @@ TEST_F(DropTest, FullFoundationRefusesEvenTheRankItWouldCountNext) {
         game.pile(PileId::Upturned).pop();
         game.pile(PileId::Upturned).push(static_cast<Card>(13 + nextNeeded(game, 1)));
     });
-    const Pile& foundation = table().foundation(1);
+    const Pile foundation = table().foundation(1);
     ASSERT_TRUE(isFoundationFull(window().game(), 1));
-    const Pile& upturned = table().upturned;
+    const Pile upturned = table().upturned;
     const platform::Bitmap before = repaintedPicture();
 
     dragTo(upturned, foundation.x, foundation.y);
 
-    EXPECT_EQ(foundation.count, 13);
-    EXPECT_EQ(upturned.count, 1);
+    EXPECT_EQ(table().foundation(1).count, 13);
+    EXPECT_EQ(table().upturned.count, 1);
     EXPECT_EQ(difference(picture(), before), "");
 }
 
@@ -200,7 +198,7 @@ TEST_F(DropTest, LastCardDroppedOnItsFoundationWinsTheGame) {
     });
     harness().answer("OK", std::string("Pat"));
     harness().answer("OK");
-    const Pile& foundation = table().foundation(win.foundations.back());
+    const Pile foundation = table().foundation(win.foundations.back());
 
     dragTo(table().upturned, foundation.x, foundation.y);
 

@@ -99,7 +99,7 @@ TEST_P(ReleaseInPlaceTest, FliesBackAtOnceAndLeavesTheTableAsItWas) {
         GetParam().fromWaste ? centreOf(topSlot(table().wastePile(1))) : upturnedPoint();
 
     press(grab);
-    window().onLeftButtonUp(grab);
+    asPlatformWindow().onLeftButtonUp(grab);
     EXPECT_TRUE(window().drag().flyingBack);
     harness().settle();
 
@@ -128,13 +128,13 @@ TEST_F(FlyBackTest, StepsArePostedAndInputWaitsUntilTheCardIsHome) {
     harness().takeEvents();
 
     // Straight to the handler, so that the posted steps wait in the queue.
-    window().onLeftButtonUp({grab.x, grab.y + 200});
+    asPlatformWindow().onLeftButtonUp({grab.x, grab.y + 200});
     EXPECT_TRUE(window().drag().flyingBack);
     EXPECT_TRUE(imagePlaces(harness().takeEvents()).empty());
 
-    window().onLeftButtonDown(stockPoint());
-    window().onMouseMove({grab.x + 100, grab.y});
-    window().onLeftButtonUp({grab.x + 100, grab.y});
+    asPlatformWindow().onLeftButtonDown(stockPoint());
+    asPlatformWindow().onMouseMove({grab.x + 100, grab.y});
+    asPlatformWindow().onLeftButtonUp({grab.x + 100, grab.y});
     EXPECT_TRUE(harness().takeEvents().empty());
     EXPECT_EQ(table().stock.count, StockSize - 1);
 

@@ -50,7 +50,7 @@ protected:
         }
         return PileId::Upturned;
     }
-    const Pile& sourcePile() { return table().pile(sourceId()); }
+    Pile sourcePile() { return table().pile(sourceId()); }
 
     // What a repaint draws with the dragged card taken off its pile.
     platform::Bitmap tableWithoutTheCard() {

@@ -60,7 +60,7 @@ TEST_F(ClockAndOptions, RecordsDialogBeforeTheFirstPressLeavesTheClockStopped) {
 TEST_F(ClockAndOptions, TimeTextGroupsThousands) {
     start();
     startGameClock();
-    probe().elapsed = 998;
+    probe().controller.setSeconds(998);
     harness().wait(1000);
     EXPECT_EQ(window().timeStatus()->text(), "Time: 999");
     harness().wait(1000);
@@ -70,7 +70,7 @@ TEST_F(ClockAndOptions, TimeTextGroupsThousands) {
 TEST_F(ClockAndOptions, ElapsedPastTheLargestCountGoesOnAtOne) {
     start();
     startGameClock();
-    probe().elapsed = std::numeric_limits<std::int32_t>::max();
+    probe().controller.setSeconds(std::numeric_limits<std::int32_t>::max());
     probe().nextBackChange = std::numeric_limits<std::int32_t>::max();
     harness().wait(1000);
     EXPECT_EQ(window().elapsed(), 1);
@@ -86,7 +86,7 @@ TEST_F(ClockAndOptions, CardBackChangesAtSecond27OfTheGame) {
     EXPECT_GE(window().nextBackChange(), 27 + 27);
     EXPECT_LE(window().nextBackChange(), 27 + 38);
     const platform::Bitmap picture = harness().clientPicture(window());
-    const CardSlot& stockTop = topSlot(table().stock);
+    const CardSlot stockTop = topSlot(table().stock);
     EXPECT_EQ(picture.pixel(stockTop.x + 20, stockTop.y + 20),
               platform::loadBitmap("BACK1B").pixel(20, 20));
 }
@@ -154,7 +154,7 @@ TEST_F(ClockAndOptions, GreenBackgroundOffRepaintsTheTableInTheWindowColour) {
     EXPECT_EQ(picture.pixel(300, 360), platform::sysColor(platform::SysColor::Window));
     EXPECT_EQ(picture.pixel(blankOfTimeField.x, blankOfTimeField.y),
               platform::sysColor(platform::SysColor::Window));
-    const Pile& waste = table().wastePile(1);
+    const Pile waste = table().wastePile(1);
     EXPECT_EQ(picture.pixel(waste.x + 30, waste.y + 40),
               platform::loadBitmap("WPILE").pixel(30, 40));
     harness().command(command::GreenBackground);
@@ -200,7 +200,7 @@ TEST_P(RefusedWhileDragging, BeepsAndChangesNothing) {
     harness().takeEvents();
     harness().command(GetParam().id);
     EXPECT_EQ(harness().takeEvents(), std::vector<std::string>{"beep"});
-    EXPECT_FALSE(table().dealPending);
+    EXPECT_FALSE(window().dealPending());
     EXPECT_EQ(table().upturned.count, 1);
     probe().drag.dragging = false;
 }

@@ -1,5 +1,7 @@
-// Shuffling the stock and dealing a new game's piles at the layout's places.
+// Placing a new game's piles at the layout's places, and the piles as drawn from a deal.
 #include "window/Deal.h"
+
+#include "game/Shuffle.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -34,15 +36,15 @@ struct DealCase {
 
 class DealOfPiles : public testing::TestWithParam<DealCase> {
 protected:
-    Table table;
+    PilePlaces places{};
     Layout layout = exampleLayout();
     RandomSource random{12345};
 };
 
 TEST_P(DealOfPiles, PutsEveryCardOnceAndEveryPileInItsPlace) {
     const DealCase& c = GetParam();
-    table.selection = UpturnedSelected;
-    deal(table, layout, c.wastePileCount, random);
+    placePiles(places, layout, c.wastePileCount);
+    const Table table = drawnTable(dealtState(shuffledStock(random), c.wastePileCount), places);
 
     std::vector<Card> stock = cardsOf(table.stock);
     std::sort(stock.begin(), stock.end());
@@ -80,52 +82,39 @@ TEST_P(DealOfPiles, PutsEveryCardOnceAndEveryPileInItsPlace) {
 INSTANTIATE_TEST_SUITE_P(EachDifficulty, DealOfPiles,
                          testing::Values(DealCase{6, 92}, DealCase{5, 92}, DealCase{4, 159}));
 
-TEST(Deal, WastePilesOutOfPlayKeepWhatTheyHold) {
-    Table table;
+TEST(Deal, WastePilesOutOfPlayKeepTheirPlaces) {
+    PilePlaces places{};
     const Layout layout = exampleLayout();
-    RandomSource random(7);
-    deal(table, layout, 6, random);
-    pushCard(table.wastePile(5), 30);
-    pushCard(table.wastePile(6), 31);
-
-    deal(table, layout, 4, random);
-    EXPECT_EQ(table.wastePile(5).count, 1);
-    EXPECT_EQ(table.wastePile(6).count, 1);
+    placePiles(places, layout, 6);
+    placePiles(places, layout, 4);
+    const Table table = drawnTable(GameState{}, places);
     EXPECT_EQ(table.wastePile(5).x, 92 + 4 * ColumnStep);
     EXPECT_EQ(table.wastePile(4).x, 92 + 4 * ColumnStep); // under the fourth foundation
 }
 
-TEST(Deal, SuccessiveDealsContinueOneRandomSequence) {
-    const Layout layout = exampleLayout();
-    RandomSource oneRun(2024);
-    Table table;
-    deal(table, layout, 6, oneRun);
-    const std::vector<Card> first = cardsOf(table.stock);
-    deal(table, layout, 6, oneRun);
-    const std::vector<Card> second = cardsOf(table.stock);
-    EXPECT_NE(first, second);
-
-    // The same seed replays the same run, game after game.
-    RandomSource replay(2024);
-    Table again;
-    deal(again, layout, 6, replay);
-    EXPECT_EQ(cardsOf(again.stock), first);
-    deal(again, layout, 6, replay);
-    EXPECT_EQ(cardsOf(again.stock), second);
-}
-
 TEST(Deal, LaidStockKeepsTheGivenOrderBottomToTop) {
-    const Layout layout = exampleLayout();
+    PilePlaces places{};
+    placePiles(places, exampleLayout(), 5);
     StockOrder order{};
     for (int k = 0; k < StockSize; ++k) {
         order[k] = static_cast<Card>(52 - k);
     }
-    Table table;
-    layStock(table, layout, order);
-    dealPiles(table, layout, 5);
+    const Table table = drawnTable(dealtState(order, 5), places);
     EXPECT_EQ(table.stock.count, 48);
     EXPECT_EQ(table.stock.slots[1].card, 52);
     EXPECT_EQ(topSlot(table.stock).card, 5); // turned first
+}
+
+TEST(Deal, SlotAboveIsWhereTheNextCardWouldLie) {
+    PilePlaces places{};
+    placePiles(places, exampleLayout(), 6);
+    GameState game = dealtState(StockOrder{}, 6);
+    game.pile(wastePileId(2)).push(30);
+    game.pile(wastePileId(2)).push(31);
+    const Pile waste = drawnTable(game, places).wastePile(2);
+    const CardSlot above = slotAbove(waste);
+    EXPECT_EQ(above.x, waste.x);
+    EXPECT_EQ(above.y, topSlot(waste).y + 15);
 }
 
 TEST(Deal, WastePileCountFollowsTheDifficulty) {
@@ -137,10 +126,9 @@ TEST(Deal, WastePileCountFollowsTheDifficulty) {
 }
 
 TEST(Deal, ADamagedWastePileCountStaysWithinTheSixPiles) {
-    Table table;
-    RandomSource random(1);
-    deal(table, exampleLayout(), 200, random);
-    EXPECT_EQ(table.wastePile(6).x, 92 + 5 * ColumnStep);
+    PilePlaces places{};
+    placePiles(places, exampleLayout(), 200);
+    EXPECT_EQ(drawnTable(GameState{}, places).wastePile(6).x, 92 + 5 * ColumnStep);
 }
 
 } // namespace

@@ -74,13 +74,13 @@ TEST_F(EndOfGame, AnimationStopsByItselfAfterAHundredFramesOnThePlainKing) {
     const std::vector<std::string> events = harness().takeEvents();
     EXPECT_LT(indexOf(events, "timer kill 2"), indexOf(events, "dialog RECORDS")) << eventLog();
     EXPECT_EQ(window().winTick(), 101);
-    const Pile* king = nullptr;
+    std::optional<Pile> king;
     for (int f = 1; f <= 4; ++f) {
         if (topSlot(table().foundation(f)).card == 13) {
-            king = &table().foundation(f);
+            king = table().foundation(f);
         }
     }
-    ASSERT_NE(king, nullptr);
+    ASSERT_TRUE(king.has_value());
     const platform::Bitmap plainKing = platform::loadBitmap(13);
     const platform::Bitmap picture = harness().clientPicture(window());
     for (int y = 8; y < 38; y += 3) {

@@ -45,8 +45,8 @@ TEST_F(FlashingInterrupted, DifficultyChangeStopsTheFlashingBeforeTheRedeal) {
     harness().command(command::Intermediate);
     harness().wait(1200);
     const platform::Bitmap picture = harness().clientPicture(window());
-    const Pile& upturned = table().upturned;
-    const Pile& foundation = table().foundation(1);
+    const Pile upturned = table().upturned;
+    const Pile foundation = table().foundation(1);
     EXPECT_EQ(picture.pixel(upturned.x + 30, upturned.y + 40),
               platform::loadBitmap("GPILE").pixel(30, 40));
     EXPECT_EQ(picture.pixel(foundation.x + 5, foundation.y + 40),
@@ -62,7 +62,7 @@ TEST_F(FlashingInterrupted, RepaintWhileAPairIsShownLeavesNoInvertedCard) {
         << "the pair still shows as it did";
     harness().wait(1200);
     const platform::Bitmap picture = harness().clientPicture(window());
-    const Pile& upturned = table().upturned;
+    const Pile upturned = table().upturned;
     EXPECT_EQ(picture.pixel(upturned.x + 5, upturned.y + 40),
               platform::loadBitmap(15).pixel(5, 40));
     EXPECT_TRUE(sameCard(picture, dealt_, table().foundation(1)));

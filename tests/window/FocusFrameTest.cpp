@@ -27,7 +27,7 @@ TEST_F(FocusFrame, FirstArrowShowsTheDottedFrameOnTheStockOnAWhiteTrackInsideThe
     EXPECT_TRUE(window().keyFocusShown());
     EXPECT_EQ(window().keyFocus(), KeyFocus{});
     const platform::Bitmap framed = picture();
-    const CardSlot& top = topSlot(table().stock);
+    const CardSlot top = topSlot(table().stock);
     // Dots every other pixel two pixels inside the card, on a white track a pixel to each side
     // of them; the card's edge and what lies further in untouched.
     EXPECT_EQ(framed.pixel(top.x + 2, top.y + 2), platform::colors::Black);
@@ -78,11 +78,11 @@ TEST_P(FocusFrameGround, DottedLineStandsOutFromWhatLiesBesideIt) {
             harness().command(command::ChangingDeck);
         }
         probe().backIndex = static_cast<std::uint8_t>(ground.back - 1);
-        window().changeBack();
+        probe().changeBack();
         ASSERT_EQ(window().backName(),
                   std::string("BACK1") + static_cast<char>('A' + ground.back - 1));
     }
-    const Pile* framedPile = &table().stock;
+    Pile framedPile = table().stock;
     key("Up"); // shows the frame on the stock
     if (ground.pile == FocusPile::Upturned) {
         turnCard();
@@ -91,15 +91,15 @@ TEST_P(FocusFrameGround, DottedLineStandsOutFromWhatLiesBesideIt) {
         }
         key("Up");
         key("Up");
-        framedPile = &table().upturned;
+        framedPile = table().upturned;
     } else if (ground.pile == FocusPile::Waste) {
         key("Up");
         key("Right");
-        framedPile = &table().wastePile(1);
+        framedPile = table().wastePile(1);
     }
     ASSERT_TRUE(window().keyFocusShown());
     const platform::Bitmap framed = picture();
-    const CardSlot& top = topSlot(*framedPile);
+    const CardSlot top = topSlot(framedPile);
     const platform::Rect line{top.x + 2, top.y + 2, top.x + CardWidth - 2, top.y + CardHeight - 2};
 
     // Each side: its pixels in order, and the step across it.
@@ -182,7 +182,7 @@ TEST_F(FocusFrame, KeyboardSelectionIsHighlightedAlsoWithDragCardsOn) {
     key("space");
     EXPECT_EQ(table().selection, UpturnedSelected);
     EXPECT_FALSE(window().drag().dragging);
-    const CardSlot& top = topSlot(table().upturned);
+    const CardSlot top = topSlot(table().upturned);
     const platform::Bitmap selected = picture();
     key("Escape");
     EXPECT_EQ(table().selection, NothingSelected);

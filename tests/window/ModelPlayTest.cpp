@@ -69,7 +69,7 @@ protected:
                 continue;
             }
             const CardPile& cards = game.pile(id);
-            const Pile& drawn = window().table().pile(id);
+            const Pile drawn = window().table().pile(id);
             if (drawn.count != cards.count) {
                 violation("pile " + std::to_string(i) + " is drawn with another count");
             }
@@ -126,8 +126,8 @@ protected:
             return;
         }
         // The card's image is carried so that it covers the place the target is hit in.
-        const CardSlot& from = topSlot(window().table().pile(move.from));
-        const Pile& target = window().table().pile(move.to);
+        const CardSlot from = topSlot(window().table().pile(move.from));
+        const Pile target = window().table().pile(move.to);
         const platform::Point grab = pointOn(move.from);
         const int dx = topSlot(target).x + target.dx - from.x;
         const int dy = topSlot(target).y + target.dy - from.y;

@@ -63,7 +63,7 @@ TEST_F(Picture, SevenOfSpadesIsBlackOnWhiteWithABlackFrame) {
 TEST_F(Picture, DrawnCardMatchesItsImageAtItsSlot) {
     start(stockTurning({20}));
     turnCard();
-    const CardSlot& slot = topSlot(table().upturned);
+    const CardSlot slot = topSlot(table().upturned);
     const platform::Bitmap shown = picture();
     const platform::Bitmap seven = cardAsDrawn(20);
     for (int y = 0; y < CardHeight; y += 7) {
@@ -75,7 +75,7 @@ TEST_F(Picture, DrawnCardMatchesItsImageAtItsSlot) {
 
 TEST_F(Picture, PileBasesOnTheGreenTableAreGreen) {
     start();
-    const Pile& upturned = table().upturned;
+    const Pile upturned = table().upturned;
     EXPECT_EQ(picture().pixel(upturned.x + 30, upturned.y + 40),
               platform::loadBitmap("GPILE").pixel(30, 40));
     // Only the pile base is swapped: a named back stays what it is.
@@ -90,7 +90,7 @@ TEST_F(Picture, SelectingAndClearingLeavesTheTableExactlyAsBefore) {
     turnCard();
     const platform::Bitmap before = picture();
     click(wastePoint(3));
-    const CardSlot& top = topSlot(table().wastePile(3));
+    const CardSlot top = topSlot(table().wastePile(3));
     EXPECT_EQ(picture().pixel(top.x + 30, top.y + 40),
               before.pixel(top.x + 30, top.y + 40) ^ 0xFFFFFF);
     click(upturnedPoint()); // the selection moves to the upturned card
@@ -105,7 +105,7 @@ TEST_F(Picture, RepaintOfASelectedWastePileKeepsItsHighlight) {
     turnOntoWaste(2);
     click(wastePoint(2));
     const platform::Bitmap selected = picture();
-    const Pile& waste = table().wastePile(2);
+    const Pile waste = table().wastePile(2);
     // Uncovering only the pile's base redraws the whole pile, and the highlight with it.
     window().invalidate(platform::Rect{waste.x, waste.y, waste.x + 10, waste.y + 10}, true);
     harness().settle();
@@ -125,7 +125,7 @@ class PaintedPiles : public Picture, public ::testing::WithParamInterface<Update
 
 TEST_P(PaintedPiles, OnlyPilesMeetingTheUpdateAreRedrawn) {
     start();
-    const Pile& foundation = table().foundation(1);
+    const Pile foundation = table().foundation(1);
     const platform::Color marker = platform::rgb(255, 0, 255);
     {
         platform::WindowDC dc = window().getDC();

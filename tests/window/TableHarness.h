@@ -116,7 +116,9 @@ protected:
     platform::Menu& menu() { return platform::windowMenu(window()); }
     TableWindow& window() { return static_cast<TableWindow&>(*harness_->mainWindow()); }
     TableWindowProbe probe() { return TableWindowProbe(window()); }
-    const Table& table() { return window().table(); }
+    // The handlers a platform message reaches, called as the platform calls them.
+    platform::Window& asPlatformWindow() { return window(); }
+    Table table() { return window().table(); }
     // Changes the game through the window's own way of laying out a position.
     template <typename Change>
     void changeGame(Change change) {
@@ -133,7 +135,7 @@ protected:
     platform::Point upturnedPoint() { return centreOf(topSlot(table().upturned)); }
     // Inside the landing place of a waste pile: 15 pixels below its top card.
     platform::Point wastePoint(int w) {
-        const CardSlot& top = topSlot(table().wastePile(w));
+        const CardSlot top = topSlot(table().wastePile(w));
         return {top.x + CardWidth / 2, top.y + CardHeight + 5};
     }
     platform::Point foundationPoint(int f) { return centreOf(topSlot(table().foundation(f))); }

@@ -8,11 +8,15 @@ namespace mero {
 
 struct TableWindowProbe {
     explicit TableWindowProbe(TableWindow& window)
-        : elapsed(window.elapsed_), nextBackChange(window.nextBackChange_),
+        : window(window), controller(window.controller_), nextBackChange(window.nextBackChange_),
           backIndex(window.backIndex_), reminders(window.reminders_), drag(window.drag_),
           reminderGiven(window.reminderGiven_) {}
 
-    std::int32_t& elapsed;
+    // The next card back, as the clock changes it.
+    void changeBack() { window.changeBack(); }
+
+    TableWindow& window;
+    GameController& controller;
     std::int32_t& nextBackChange;
     std::uint8_t& backIndex;
     ReminderList& reminders;

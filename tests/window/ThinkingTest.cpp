@@ -86,7 +86,7 @@ TEST_F(Thinking, BestMoveToTurnTheStockFlashesTheStockAlone) {
     start();
     harness().command(command::BestMove);
     harness().wait(ThinkingPollMs);
-    const CardSlot& stock = topSlot(table().stock);
+    const CardSlot stock = topSlot(table().stock);
     const std::string stockInverted = "invert " + std::to_string(stock.x) + " " +
                                       std::to_string(stock.y) + " " + std::to_string(CardWidth) +
                                       " " + std::to_string(CardHeight);
@@ -123,7 +123,7 @@ TEST_F(Thinking, AKeyOnlyStopsPlayForMe) {
     harness().wait(1000);
     EXPECT_FALSE(window().playingForPlayer());
     EXPECT_EQ(window().game().stock().count, stockLeft);
-    EXPECT_FALSE(window().table().dealPending);
+    EXPECT_FALSE(window().dealPending());
 }
 
 } // namespace
