@@ -158,6 +158,7 @@ void DesktopWindow::show(ShowState state) {
             SDL_RestoreWindow(window);
         }
         SDL_ShowWindow(window);
+        uncoverWorkArea();
         break;
     case ShowState::Minimized:
         SDL_ShowWindow(window);
@@ -171,6 +172,9 @@ void DesktopWindow::show(ShowState state) {
     if (positionPending_ && state != ShowState::Hidden) {
         positionPending_ = false;
         moveContentTo(placedAt_);
+    }
+    if (state == ShowState::Maximized && !desktopMaximises(window)) {
+        coverWorkArea();
     }
     if (state_ == ShowState::Hidden && state != ShowState::Hidden) {
         unsettledPlaceUntil_ = SDL_GetTicks64() + WindowManagerPlacingMs;
@@ -208,6 +212,32 @@ void DesktopWindow::moveContentTo(Point desktopContentPosition) {
         }
     }
     SDL_SetWindowPosition(window_.get(), request.x, request.y);
+}
+
+void DesktopWindow::coverWorkArea() {
+    SDL_Window* window = window_.get();
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(window), 0), &area) != 0) {
+        return;
+    }
+    maximisedByUs_ = true;
+    // The new place and size come back from the desktop as a move and a resize, which the
+    // layer takes as it takes a window manager's: the table then fills all of it.
+    SDL_SetWindowPosition(window, area.x, area.y);
+    SDL_SetWindowSize(window, area.w, area.h);
+}
+
+void DesktopWindow::uncoverWorkArea() {
+    if (!maximisedByUs_) {
+        return;
+    }
+    maximisedByUs_ = false;
+    // The layer has given the normal place already; it is ours to go back to.
+    placedAt_ = mapping_.toDesktop(topLeft(info_.content));
+    placedSize_ = mapping_.toDesktop(Size{info_.content.width(), info_.content.height()});
+    SDL_SetWindowSize(window_.get(), std::max(placedSize_.cx, 1), std::max(placedSize_.cy, 1));
+    SDL_SetWindowPosition(window_.get(), placedAt_.x, placedAt_.y);
+    surfaceStale_ = true;
 }
 
 void DesktopWindow::raiseWithoutFocus() {

@@ -69,6 +69,10 @@ public:
 private:
     // Asks SDL where to put the window so that its content lands at the given place.
     void moveContentTo(Point desktopContentPosition);
+    // Does what a window manager does to a maximised window where there is none: its content
+    // covers the work area from its top-left corner; and puts it back on restoring.
+    void coverWorkArea();
+    void uncoverWorkArea();
     SDL_Surface* surface();
     X11Presenter* x11Presenter();
     // The SDL path for desktops where there is no X11 presenter.
@@ -103,7 +107,8 @@ private:
     // Until when (SDL ticks) a newly shown window may still be where the window manager put it
     // while taking it in, rather than where we asked for it: not yet seen at placedAt_.
     Uint64 unsettledPlaceUntil_ = 0;
-    Size placedSize_; // desktop size we asked for last
+    Size placedSize_;            // desktop size we asked for last
+    bool maximisedByUs_ = false; // covering the work area, with no window manager to do it
 };
 
 } // namespace platform::sdl

@@ -16,3 +16,11 @@ void describeToWindowManager(SDL_Window* window, const NativeWindowInfo& info);
 void holdSizeForWindowManager(SDL_Window* window, Size pixels);
 
 } // namespace platform::sdl
+
+namespace platform::sdl {
+
+// Whether the desktop maximises a window asked to be maximised: on X11 only a window manager
+// that says it knows the maximised state does; other desktops always do.
+bool desktopMaximises(SDL_Window* window);
+
+} // namespace platform::sdl

@@ -174,7 +174,7 @@ TEST_F(TextFixture, DrawTextClipsToItsRectangle) {
 }
 
 TEST_F(TextFixture, UnknownAndMalformedCharactersDrawAsBoxesWithoutFailing) {
-    const std::string text = "\xE2\x82\xAC|\xFF\xC3|\xF0\x9F\x82\xA1";
+    const std::string text = "\xEE\x80\x80|\xFF\xC3|\xF0\x9F\x82\xA1";
     const Size extent = dc_.textExtent(text);
     dc_.textOut(0, 0, text);
     EXPECT_GT(extent.cx, 3 * dc_.textExtent("|").cx);
@@ -187,13 +187,13 @@ TEST(FontTest, BothFontsDrawEveryPrintableCharacterAndTheCopyrightSign) {
         for (char32_t c = 32; c < 127; ++c)
             EXPECT_TRUE(font->hasGlyph(c)) << font->faceName() << " lacks " << static_cast<int>(c);
         EXPECT_TRUE(font->hasGlyph(U'\u00A9')) << font->faceName();
-        EXPECT_FALSE(font->hasGlyph(U'\u20AC'));
+        EXPECT_FALSE(font->hasGlyph(U'\uE000'));
     }
 }
 
 TEST(FontTest, FixedFontCellsAreEightBySixteenWhateverTheCharacter) {
     const Font& fixed = Font::systemFixed();
-    for (char32_t c : {U' ', U'i', U'W', U'\u00A9', U'\0', U'\u20AC'})
+    for (char32_t c : {U' ', U'i', U'W', U'\u00A9', U'\0', U'\u20AC', U'\uE000'})
         EXPECT_EQ(fixed.advance(c), 8) << static_cast<int>(c);
     EXPECT_EQ(fixed.metrics().tmMaxCharWidth, 8);
     EXPECT_EQ(fixed.metrics().tmHeight, 16);
