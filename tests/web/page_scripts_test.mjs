@@ -38,6 +38,16 @@ test('the scale fills the screen, whole where that wastes at most a fifth', () =
   }
 });
 
+test('on a phone 412 CSS pixels wide the table fits across and its text stays readable', () => {
+  const SystemFontHeight = 16; // table pixels
+  for (const ratio of [1.5, 2, 2.5, 2.625, 2.75, 3, 3.5, 4]) {
+    const width = Math.floor(412 * ratio);
+    const scale = meroScale.choose(width, Math.floor(915 * ratio), null);
+    assert.ok(meroScale.Table.width * scale <= width, `ratio ${ratio}: the table fits across`);
+    assert.ok(SystemFontHeight * scale / ratio >= 9, `ratio ${ratio}: text ${SystemFontHeight * scale / ratio} CSS px high`);
+  }
+});
+
 test('the canvas takes the most units whose CSS size the browser lays out exactly', () => {
   const cases = [
     { name: 'whole ratio', most: 640, scale: 2, ratio: 1, units: 640 },
