@@ -1,9 +1,13 @@
-// The least a program can do to show a window-sized picture on an X display: fill fresh memory
-// with one colour and send it to the server. bench/run measures it at both of the game's window
-// sizes, as the floor of this machine: on some machines the first write to fresh memory costs
-// far more than the write itself, and no program can show a picture without that write.
+// The least a program can do to show a window-sized picture on an X display: connect, map a
+// window, fill fresh memory with one colour and send it to the server. bench/run starts it
+// after each start of the game, at the game's window size, and states the game's figures as
+// multiples of this one's: both meet the machine in the same state, so the ratios hold on a
+// busy machine as on a quiet one. On some machines the first write to fresh memory costs far
+// more than the write itself, and no program can show a picture without that write.
 //
-// Usage: reference-first-picture WIDTH HEIGHT; prints the CPU time in microseconds.
+// Usage: reference-first-picture WIDTH HEIGHT; prints, once the server has the picture, the
+// time (microseconds since the epoch), the process's CPU time since it started and the CPU
+// time of the fill and the sending alone (microseconds), as the game's MERO_BENCH lines do.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -15,10 +19,14 @@
 
 namespace {
 
-std::int64_t cpuMicroseconds() {
+std::int64_t microseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<std::int64_t>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+}
+
+std::int64_t cpuMicroseconds() {
+    return microseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 struct FreeMemory {
@@ -48,7 +56,8 @@ int main(int argc, char** argv) {
     xcb_create_gc(connection, gc, window, 0, nullptr);
     xcb_flush(connection);
 
-    // Counted from here: the connection and the window cost every program the same.
+    // The picture's own part is counted from here: the connection and the window cost every
+    // program the same.
     const std::int64_t before = cpuMicroseconds();
     constexpr std::size_t LargePage = std::size_t{2} << 20;
     const std::size_t pixels = static_cast<std::size_t>(width) * height;
@@ -74,7 +83,8 @@ int main(int argc, char** argv) {
     // A round trip: the server has taken every band once it answers.
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     const std::int64_t after = cpuMicroseconds();
-    std::printf("%lld\n", static_cast<long long>(after - before));
+    std::printf("%lld %lld %lld\n", static_cast<long long>(microseconds(CLOCK_REALTIME)),
+                static_cast<long long>(after), static_cast<long long>(after - before));
     xcb_disconnect(connection);
     return 0;
 }

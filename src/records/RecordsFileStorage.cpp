@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace mero {
@@ -61,6 +63,28 @@ SaveResult failed(const std::string& what, int error) {
     return {what + ": " + reasonOf(error)};
 }
 
+// The new file of a save, made exclusively: never through a link planted under its name.
+FileDescriptor createNew(const std::string& path) {
+    return FileDescriptor(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+}
+
+// The new file beside target, and its name. A stale file or link of an interrupted save, or
+// anything planted under the usual name, is removed first; what cannot be removed so (a
+// folder, which may hold something of the player's) is left alone and a name of this
+// process's own is taken instead.
+std::pair<FileDescriptor, std::string> createPending(const std::string& target) {
+    std::string pending = pendingSavePath(target);
+    ::unlink(pending.c_str());
+    FileDescriptor file = createNew(pending);
+    for (int attempt = 0; !file.valid() && errno == EEXIST && attempt < 100; ++attempt) {
+        pending = pendingSavePath(target) + "." + std::to_string(::getpid()) + "." +
+                  std::to_string(attempt);
+        file = createNew(pending);
+    }
+    return {std::move(file), std::move(pending)};
+}
+
 // For a folder the player cannot write in: the file's own bytes are replaced. The new bytes
 // are all in memory before the first one is written, so only a crash in the middle of one
 // small write can leave a mixed file.
@@ -105,13 +129,13 @@ SaveResult saveRecordsFile(const RecordsFile& record, const std::string& path) {
                               ? " is a folder"
                               : " is not a plain file (a named pipe or a device)")};
     }
+    // A file the player may not write is not replaced behind its back, however it is reached:
+    // the rename below needs only the folder's permission.
+    if (oldFileThere && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return failed(target, errno);
+    }
     const RecordsFileBytes bytes = toBytes(record);
-    const std::string pending = pendingSavePath(target);
-    // A stale file of an interrupted save, or anything planted under the new file's name, goes
-    // first: the exclusive creation below would refuse it, and never writes through it.
-    ::unlink(pending.c_str());
-    FileDescriptor file(
-        ::open(pending.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    auto [file, pending] = createPending(target);
     if (!file.valid()) {
         const int error = errno;
         if (oldFileThere && (error == EACCES || error == EPERM)) {

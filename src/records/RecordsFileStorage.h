@@ -19,15 +19,19 @@ struct SaveResult {
 
 // Saves the record so that no failure can cost the old file or anything else:
 // - a symbolic link at path is followed, and its target saved;
+// - a target the player may not write (read-only, or another's) is left alone and the save
+//   fails, whether it is reached directly or through a link;
 // - the 392 bytes go to a new file beside the target, made exclusively (never through a
-//   link planted under its name; a stale one from an interrupted save is removed first),
-//   synced, given the old file's permissions and renamed over it; the folder is synced too;
+//   link planted under its name; a stale file or link from an interrupted save is removed
+//   first, and where a folder takes the name another name is used), synced, given the old
+//   file's permissions and renamed over it; the folder is synced too;
 // - where the folder cannot be written but the file can (a shared install), the file itself
 //   is rewritten, once the new bytes are complete;
 // - a folder, named pipe or device in the file's place is left alone and the save fails.
 SaveResult saveRecordsFile(const RecordsFile& record, const std::string& path);
 
-// The name of the new file a save writes before renaming it over the file at path.
+// The name of the new file a save writes before renaming it over the file at path, unless
+// something it may not remove takes that name.
 std::string pendingSavePath(const std::string& path);
 
 } // namespace mero

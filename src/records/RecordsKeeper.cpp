@@ -1,4 +1,4 @@
-// Saving the records once, and telling the player once when that fails.
+// Saving the records until they are on disk, and telling the player once when that fails.
 #include "records/RecordsKeeper.h"
 
 #include "platform/MessageBox.h"
@@ -42,14 +42,25 @@ RecordsFile RecordsKeeper::load() const {
 
 std::string RecordsKeeper::save(const RecordsFile& record) {
     const RecordsFileBytes bytes = toBytes(record);
-    if (lastAttempt_ == bytes) {
+    if (lastSaved_ == bytes) {
         return {};
     }
-    lastAttempt_ = bytes;
     std::string failure = place_.makeFolder ? makeFolders(place_.filePath) : std::string();
     if (failure.empty()) {
         failure = saveRecordsFile(record, place_.filePath).failure;
     }
+    if (failure.empty()) {
+        // Nothing is lost any more: an earlier failure need not be told.
+        lastSaved_ = bytes;
+        lastFailure_.reset();
+        untoldFailure_.clear();
+        return {};
+    }
+    auto attempt = std::make_pair(bytes, failure);
+    if (lastFailure_ == attempt) {
+        return {};
+    }
+    lastFailure_ = std::move(attempt);
     untoldFailure_ = failure;
     return failure;
 }

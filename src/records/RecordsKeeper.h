@@ -1,5 +1,5 @@
-// The records file over one run: found and read at start, written at the end, and a save
-// that fails told to the player once.
+// The records file over one run: found and read at start, written at every change and at the
+// end, a save that fails tried again at the next, and its failure told to the player once.
 #pragma once
 
 #include "platform/Window.h"
@@ -22,10 +22,11 @@ public:
     // The record from the place's file, or from the earlier file while the place holds none.
     RecordsFile load() const;
 
-    // Saves the record unless exactly these bytes were saved, or failed to save, before: the
-    // player's Exit saves first and the end of the program then finds nothing new to write,
-    // nor a failure to tell again. Returns what the player is to be told: empty when nothing
-    // failed.
+    // Saves the record unless exactly these bytes were saved before: the player's Exit saves
+    // first and the end of the program then finds nothing new to write. A save that failed is
+    // tried again at the next call, changed or not, as space may have been freed since.
+    // Returns what the player is to be told: the failure, unless the last attempt failed the
+    // same way on the same bytes (told already, or waiting to be); empty when nothing failed.
     std::string save(const RecordsFile& record);
 
     // The failure of the last save, if the player has not been told of it yet; told now.
@@ -33,7 +34,8 @@ public:
 
 private:
     RecordsPlace place_;
-    std::optional<RecordsFileBytes> lastAttempt_;
+    std::optional<RecordsFileBytes> lastSaved_;
+    std::optional<std::pair<RecordsFileBytes, std::string>> lastFailure_;
     std::string untoldFailure_;
 };
 

@@ -1,4 +1,5 @@
-// Rollouts over sampled stocks, each a level-one nested rollout that sees its sample's order.
+// Rollouts over sampled stocks, each a level-one nested rollout that sees its sample's order,
+// added until the calibrated chance is steady enough.
 #include "solver/ChanceEstimate.h"
 
 #include "solver/BasePolicy.h"
@@ -11,28 +12,65 @@
 #include <cmath>
 
 namespace mero::solver {
+namespace {
 
-std::optional<double> rawRolloutShare(const Position& position, std::uint64_t seed,
-                                      const ChanceSettings& settings, std::stop_token stop) {
-    if (position.isWon()) {
-        return 1.0;
+// Mixed with the position: the seed of every estimate, so the orders sampled follow from what
+// the table shows and nothing else.
+constexpr std::uint64_t ChanceSeed = 0xC4A7CE5ULL;
+
+// The chance's standard error: the raw share's, from wins among samples (a win and a loss
+// added, so that a share of nothing or everything still has a spread), times the curve's
+// slope across that error.
+double chanceStandardError(CalibrationCurve curve, int wins, int samples) {
+    const double p = static_cast<double>(wins) / samples;
+    const double smoothed = (wins + 1.0) / (samples + 2.0);
+    const double rawError = std::sqrt(smoothed * (1 - smoothed) / samples);
+    const double low = std::max(0.0, p - rawError);
+    const double high = std::min(1.0, p + rawError);
+    if (high <= low) {
+        return 0;
     }
-    SolverRandom random(positionSeed(position, seed) ^ 0xC4A7CE5ULL);
-    // No time limit: the count of samples bounds the work.
-    SearchClock clock(std::chrono::hours(24), LimitClock::Wall, stop);
+    const double slope =
+        curve.empty()
+            ? 1.0
+            : (calibratedChance(curve, high) - calibratedChance(curve, low)) / (high - low);
+    return slope * rawError;
+}
+
+} // namespace
+
+std::optional<RawShare> rawRolloutShare(const SeenPosition& position, CalibrationCurve curve,
+                                        const ChanceSettings& settings, std::stop_token stop) {
+    SolverRandom random(positionSeed(position, ChanceSeed));
+    // Only counts steps: the work cap is looked at between rollouts, so none is cut short.
+    SearchClock clock = SearchClock::counting(INT64_MAX, stop);
+    RawShare result;
     int wins = 0;
-    for (int s = 0; s < settings.samples; ++s) {
-        if (stop.stop_requested()) {
-            return std::nullopt;
+    for (int goal = settings.firstSamples;; goal += settings.batch) {
+        while (result.samples < goal) {
+            if (stop.stop_requested()) {
+                return std::nullopt;
+            }
+            const RolloutLine line = nestedRollout(withSampledStock(position, random), 1, clock);
+            wins += line.score >= WinBonus + FoundationCards * Foundations ? 1 : 0;
+            ++result.samples;
         }
-        const RolloutLine line = nestedRollout(withSampledStock(position, random), 1, clock);
-        wins += line.score >= WinBonus + FoundationCards * Foundations ? 1 : 0;
+        result.standardError = chanceStandardError(curve, wins, result.samples);
+        if (result.standardError <= settings.targetStandardError ||
+            clock.steps() >= settings.workCap) {
+            break;
+        }
     }
-    return static_cast<double>(wins) / settings.samples;
+    result.share = static_cast<double>(wins) / result.samples;
+    return result;
+}
+
+CalibrationCurve calibrationCurve(int wastePiles) {
+    return ChanceCalibrationCurves[std::clamp(wastePiles, 4, 6) - 4];
 }
 
 double calibratedChance(int wastePiles, double raw) {
-    return calibratedChance(ChanceCalibrationCurves[std::clamp(wastePiles, 4, 6) - 4], raw);
+    return calibratedChance(calibrationCurve(wastePiles), raw);
 }
 
 double calibratedChance(CalibrationCurve curve, double raw) {
@@ -55,25 +93,38 @@ double calibratedChance(CalibrationCurve curve, double raw) {
     return low.chance + (high.chance - low.chance) * along;
 }
 
-std::optional<ChanceEstimate> estimateChance(const Position& position, std::uint64_t seed,
+ChanceInWords chanceInWords(double chance) {
+    if (chance > 0.99) {
+        return {ChanceInWords::Kind::MoreThanNinetyNine, 99};
+    }
+    if (chance < 0.01) {
+        return {ChanceInWords::Kind::LessThanOne, 1};
+    }
+    const int fives = static_cast<int>(std::lround(chance * 20)) * 5;
+    return {ChanceInWords::Kind::About, std::clamp(fives, 5, 95)};
+}
+
+std::optional<ChanceEstimate> estimateChance(const SeenPosition& position,
                                              const ChanceSettings& settings, std::stop_token stop) {
     ChanceEstimate estimate;
-    if (position.isWon()) {
+    const Position arranged = withStockInRankOrder(position);
+    if (arranged.isWon()) {
         estimate.raw = estimate.chance = 1;
-        estimate.percentInFives = 100;
         return estimate;
     }
-    if (isProvenLost(position)) {
+    if (isProvenLost(arranged)) {
         estimate.provenLost = true;
         return estimate;
     }
-    const auto raw = rawRolloutShare(position, seed, settings, stop);
+    const CalibrationCurve curve = calibrationCurve(position.wastePiles);
+    const auto raw = rawRolloutShare(position, curve, settings, stop);
     if (!raw) {
         return std::nullopt;
     }
-    estimate.raw = *raw;
-    estimate.chance = calibratedChance(position.wastePiles, *raw);
-    estimate.percentInFives = static_cast<int>(std::lround(estimate.chance * 20)) * 5;
+    estimate.raw = raw->share;
+    estimate.chance = calibratedChance(curve, raw->share);
+    estimate.standardError = raw->standardError;
+    estimate.samples = raw->samples;
     return estimate;
 }
 

@@ -1,12 +1,11 @@
 // The chance of winning from a position with good play: rollouts over fresh orders of the
-// unseen cards give a raw share, which a table fitted on played games turns into the chance
+// stock's cards give a raw share, which a table fitted on played games turns into the chance
 // the fair player actually has.
 #pragma once
 
 #include "solver/ChanceCalibration.h"
-#include "solver/Position.h"
+#include "solver/SeenPosition.h"
 
-#include <cstdint>
 #include <optional>
 #include <stop_token>
 
@@ -16,26 +15,51 @@ struct ChanceEstimate {
     bool provenLost = false; // no order of the remaining cards can win
     double raw = 0;          // the share of sampled orders the rollouts won
     double chance = 0;       // calibrated, 0 … 1
-    int percentInFives = 0;  // the chance in per cent, to the nearest 5
+    // The sampling error of `chance` (one standard error), from the rollouts' own spread.
+    double standardError = 0;
+    int samples = 0; // rollouts played
 };
+
+// How the estimate reads: beyond 99 % or below 1 % only the end is named; otherwise the
+// chance to the nearest 5 %, kept clear of the ends.
+struct ChanceInWords {
+    enum class Kind { LessThanOne, About, MoreThanNinetyNine };
+    Kind kind = Kind::About;
+    int percent = 0; // for About: 5 … 95 in fives
+};
+ChanceInWords chanceInWords(double chance);
 
 struct ChanceSettings {
-    // Rollouts are counted, not timed, so a seed always gives the same figure; this many stay
-    // within about 200 ms.
-    int samples = 80;
+    // Rollouts are added in batches until the chance's standard error is this small, or the
+    // work reaches its cap; every count is of work, not time, so a position always gives the
+    // same figure.
+    double targetStandardError = 0.015;
+    int firstSamples = 100;
+    int batch = 50;
+    // Steps of rollout work (one for each option a rollout tries, a game played out by the
+    // quick policy): within 300 ms of one core, about 200 ms of a quiet one.
+    long workCap = 60000;
 };
 
+// Depends only on what `position` shows: the rollouts' orders are seeded by it alone.
 // Nothing when stopped.
-std::optional<ChanceEstimate> estimateChance(const Position& position, std::uint64_t seed,
+std::optional<ChanceEstimate> estimateChance(const SeenPosition& position,
                                              const ChanceSettings& settings = {},
                                              std::stop_token stop = {});
 
-// The raw rollout share alone, as the calibration tool fits it.
-std::optional<double> rawRolloutShare(const Position& position, std::uint64_t seed,
-                                      const ChanceSettings& settings, std::stop_token stop = {});
+// The rollouts alone, as the calibration tool fits them: raw share, samples and the raw
+// share's standard error, turned into the chance's through `curve`'s slope.
+struct RawShare {
+    double share = 0;
+    int samples = 0;
+    double standardError = 0; // of the calibrated chance
+};
+std::optional<RawShare> rawRolloutShare(const SeenPosition& position, CalibrationCurve curve,
+                                        const ChanceSettings& settings, std::stop_token stop = {});
 
 // The calibration curve of `wastePiles` applied to a raw share.
 double calibratedChance(int wastePiles, double raw);
+CalibrationCurve calibrationCurve(int wastePiles);
 // A calibration curve applied to a raw share: straight lines between its points, level
 // beyond its ends; without points the raw share stands.
 double calibratedChance(CalibrationCurve curve, double raw);

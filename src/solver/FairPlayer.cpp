@@ -55,9 +55,11 @@ void dropClearlyWorse(std::vector<Candidate>& candidates, int leader, int sample
 
 } // namespace
 
-std::optional<FairDecision> chooseFairMove(const Position& position,
+std::optional<FairDecision> chooseFairMove(const SeenPosition& seen,
                                            const FairPlayerSettings& settings, std::uint64_t seed,
                                            std::stop_token stop) {
+    // The choices and the end of the game do not depend on the stock's order.
+    const Position position = withStockInRankOrder(seen);
     Choices choices;
     listChoices(position, choices);
     if (isOver(position)) {
@@ -77,14 +79,14 @@ std::optional<FairDecision> chooseFairMove(const Position& position,
         candidates[i].move = choices.moves[i];
         candidates[i].scores.reserve(settings.samples);
     }
-    SolverRandom random(positionSeed(position, seed));
+    SolverRandom random(positionSeed(seen, seed));
     int alive = choices.count;
     int samples = 0;
     while (samples < settings.samples && alive > 1 && decision.playouts < settings.playoutCap) {
         if (stop.stop_requested()) {
             return std::nullopt;
         }
-        const Position sampled = withSampledStock(position, random);
+        const Position sampled = withSampledStock(seen, random);
         for (auto& candidate : candidates) {
             if (candidate.alive) {
                 const int score =

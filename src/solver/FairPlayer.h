@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solver/Choices.h"
+#include "solver/SeenPosition.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +26,6 @@ struct FairPlayerSettings {
 // Two choices of lookahead win about a fifth more Hard deals than one, for three times the
 // work: well within a tenth of a second a choice on average.
 inline constexpr FairPlayerSettings NormalFairPlayer{400, 60000, 2.5, 2};
-inline constexpr FairPlayerSettings StrongFairPlayer{1000, 120000, 2.5, 2};
 
 struct FairDecision {
     Move move;
@@ -36,7 +36,7 @@ struct FairDecision {
 // The fair player's move in any position of a game that is not over: turning the stock when
 // nothing else can move, else its choice among the moves listChoices offers. Nothing when
 // the game is over or the stop was requested.
-std::optional<FairDecision> chooseFairMove(const Position& position,
+std::optional<FairDecision> chooseFairMove(const SeenPosition& seen,
                                            const FairPlayerSettings& settings, std::uint64_t seed,
                                            std::stop_token stop = {});
 

@@ -1,87 +1,122 @@
 // Winnable positions only ever lead back to winnable ones, so the last winnable position of a
-// game is found by halving: a handful of open solves instead of one per move.
+// game is found by halving: a handful of open solves instead of one per move. The relaxation
+// settles most of the game's end at once, and the open solver, in bounded pieces, the rest.
 #include "solver/GameAnalysis.h"
 
-namespace mero::solver {
-namespace {
+#include "solver/ProvenLost.h"
 
-std::vector<Position> positionsOf(const Position& dealt, const std::vector<Move>& played) {
-    std::vector<Position> positions{dealt};
-    for (const Move& move : played) {
-        Position next = positions.back();
+namespace mero::solver {
+
+GameAnalyser::GameAnalyser(const Position& dealt, std::vector<Move> played, AnalysisBudget budget)
+    : played_(std::move(played)), positions_{dealt}, budget_(budget) {
+    for (const Move& move : played_) {
+        Position next = positions_.back();
         if (!isLegal(next, move)) {
             break;
         }
         apply(next, move);
-        positions.push_back(next);
+        positions_.push_back(next);
     }
-    return positions;
+    played_.resize(positions_.size() - 1);
 }
 
-} // namespace
+std::optional<OpenOutcome> GameAnalyser::solveAt(std::size_t index, long work,
+                                                 std::stop_token stop) {
+    OpenSolverSettings settings;
+    settings.workLimit = work;
+    const OpenResult result = solveOpen(positions_[index], settings, stop);
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
+    return result.outcome;
+}
+
+bool GameAnalyser::step(std::stop_token stop) {
+    if (done_) {
+        return true;
+    }
+    if (!dealSolved_) {
+        OpenSolverSettings settings;
+        settings.workLimit = budget_.dealWork;
+        OpenResult fromDeal = solveOpen(positions_.front(), settings, stop);
+        if (stop.stop_requested()) {
+            return false;
+        }
+        dealSolved_ = true;
+        if (fromDeal.outcome != OpenOutcome::Won) {
+            analysis_.verdict = fromDeal.outcome == OpenOutcome::Lost
+                                    ? GameAnalysis::Verdict::NeverWinnable
+                                    : GameAnalysis::Verdict::NoAnswer;
+            done_ = true;
+            return true;
+        }
+        analysis_.winningLine = std::move(fromDeal.line);
+        // The first position the relaxation proves lost bounds the search from above; a game
+        // that is over is lost by then at the latest.
+        unwinnable_ = positions_.size();
+        for (std::size_t i = 1; i < positions_.size(); ++i) {
+            if (isProvenLost(positions_[i])) {
+                unwinnable_ = i;
+                break;
+            }
+        }
+        if (unwinnable_ == positions_.size()) {
+            // Nothing proves the end lost: ask the open solver about the end itself.
+            const auto atEnd = solveAt(positions_.size() - 1, budget_.positionWork, stop);
+            if (!atEnd) {
+                dealSolved_ = false;
+                return false;
+            }
+            if (*atEnd == OpenOutcome::Won || positions_.size() == 1) {
+                analysis_.verdict = GameAnalysis::Verdict::NoAnswer; // no move of it lost the deal
+                done_ = true;
+                return true;
+            }
+            unwinnable_ = positions_.size() - 1;
+        }
+        return false;
+    }
+    if (unwinnable_ - winnable_ <= 1) {
+        finish(winnable_);
+        return true;
+    }
+    const std::size_t middle = winnable_ + (unwinnable_ - winnable_) / 2;
+    const auto outcome =
+        solveAt(middle, retrying_ ? 4 * budget_.positionWork : budget_.positionWork, stop);
+    if (!outcome) {
+        return false;
+    }
+    if (*outcome == OpenOutcome::Unknown && !retrying_) {
+        retrying_ = true; // the next piece tries again with more work
+        return false;
+    }
+    retrying_ = false;
+    // A position left open counts as not known winnable: the move named is then the last one
+    // after which a win was still proven.
+    (*outcome == OpenOutcome::Won ? winnable_ : unwinnable_) = middle;
+    if (unwinnable_ - winnable_ <= 1) {
+        finish(winnable_);
+        return true;
+    }
+    return false;
+}
+
+void GameAnalyser::finish(std::size_t lastWinnable) {
+    analysis_.verdict = GameAnalysis::Verdict::CouldHaveWon;
+    analysis_.lastWinnableBeforeMove = static_cast<int>(lastWinnable + 1);
+    analysis_.losingMove = played_[lastWinnable];
+    done_ = true;
+}
 
 std::optional<GameAnalysis> analyseGame(const Position& dealt, const std::vector<Move>& played,
-                                        const OpenSolverSettings& settings, std::stop_token stop) {
-    const auto deadline = std::chrono::steady_clock::now() + settings.timeLimit;
-    auto solveBefore = [&](const Position& position) -> std::optional<OpenResult> {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            return OpenResult{};
-        }
-        OpenSolverSettings probe = settings;
-        probe.timeLimit = left;
-        OpenResult result = solveOpen(position, probe, stop);
+                                        const AnalysisBudget& budget, std::stop_token stop) {
+    GameAnalyser analyser(dealt, played, budget);
+    while (!analyser.step(stop)) {
         if (stop.stop_requested()) {
             return std::nullopt;
         }
-        return result;
-    };
-    GameAnalysis analysis;
-    const auto fromDeal = solveBefore(dealt);
-    if (!fromDeal) {
-        return std::nullopt;
     }
-    if (fromDeal->outcome != OpenOutcome::Won) {
-        analysis.verdict = fromDeal->outcome == OpenOutcome::Lost
-                               ? GameAnalysis::Verdict::NeverWinnable
-                               : GameAnalysis::Verdict::NoAnswer;
-        return analysis;
-    }
-    analysis.winningLine = fromDeal->line;
-    const std::vector<Position> positions = positionsOf(dealt, played);
-    const Position& last = positions.back();
-    if (!isLost(last)) {
-        const auto end = solveBefore(last);
-        if (!end) {
-            return std::nullopt;
-        }
-        if (end->outcome != OpenOutcome::Lost) {
-            analysis.verdict = GameAnalysis::Verdict::NoAnswer; // no move of the game lost it
-            return analysis;
-        }
-    }
-    // positions[winnable] is known winnable, positions[unwinnable] known not to be.
-    std::size_t winnable = 0;
-    std::size_t unwinnable = positions.size() - 1;
-    if (unwinnable == 0) {
-        return analysis; // NoAnswer: nothing was played
-    }
-    while (unwinnable - winnable > 1) {
-        const std::size_t middle = winnable + (unwinnable - winnable) / 2;
-        const auto probe = solveBefore(positions[middle]);
-        if (!probe) {
-            return std::nullopt;
-        }
-        if (probe->outcome == OpenOutcome::Unknown) {
-            return analysis; // NoAnswer
-        }
-        (probe->outcome == OpenOutcome::Won ? winnable : unwinnable) = middle;
-    }
-    analysis.verdict = GameAnalysis::Verdict::CouldHaveWon;
-    analysis.lastWinnableBeforeMove = static_cast<int>(unwinnable);
-    analysis.losingMove = played[unwinnable - 1];
-    return analysis;
+    return analyser.answer();
 }
 
 } // namespace mero::solver

@@ -26,6 +26,10 @@ Position positionOfGame(const GameState& state) {
     return position;
 }
 
+SeenPosition seenPositionOfGame(const GameState& state) {
+    return forgetStockOrder(positionOfGame(state));
+}
+
 mero::Move toGameMove(const Move& move) {
     switch (move.kind) {
     case Move::Kind::Turn:

@@ -30,7 +30,14 @@ constexpr int WinningScore = WinBonus + FoundationCards * Foundations;
 
 OpenResult solveOpen(const Position& position, const OpenSolverSettings& settings,
                      std::stop_token stop) {
-    SearchClock clock(settings.timeLimit, settings.limitClock, std::move(stop));
+    SearchClock clock = settings.workLimit > 0
+                            ? SearchClock::counting(settings.workLimit, std::move(stop))
+                            : SearchClock(settings.timeLimit, settings.limitClock, std::move(stop));
+    return solveOpen(position, settings, clock);
+}
+
+OpenResult solveOpen(const Position& position, const OpenSolverSettings& settings,
+                     SearchClock& clock) {
     OpenResult result;
     if (position.isWon()) {
         result.outcome = OpenOutcome::Won;

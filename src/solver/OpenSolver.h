@@ -22,13 +22,23 @@ struct OpenResult {
 struct OpenSolverSettings {
     std::chrono::milliseconds timeLimit{10000};
     LimitClock limitClock = LimitClock::Wall;
+    // When above zero, the search is bounded by this many steps of work instead of by time, so
+    // its answer does not depend on the machine or its load; a million steps take about
+    // OpenSolverStepsPerSecond / 1e6 seconds.
+    long workLimit = 0;
     int highestRolloutLevel = 4;
     // Off only to check the relaxation against searches that do not use it.
     bool pruneWithRelaxation = true;
 };
 
+// About how many steps of work the open solver does in a second of one core's time.
+inline constexpr long OpenSolverStepsPerSecond = 200000;
+
 // Cancelling gives Unknown. The search is deterministic; only the time limit can cut it short.
 OpenResult solveOpen(const Position& position, const OpenSolverSettings& settings,
                      std::stop_token stop = {});
+// The same on a clock the caller keeps, which tells afterwards how much work the search did.
+OpenResult solveOpen(const Position& position, const OpenSolverSettings& settings,
+                     SearchClock& clock);
 
 } // namespace mero::solver

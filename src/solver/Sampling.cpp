@@ -7,30 +7,22 @@
 
 namespace mero::solver {
 
-Position withSampledStock(const Position& position, SolverRandom& random) {
-    Position sampled = position;
-    const auto unseen = unseenRanks(position);
-    int size = 0;
-    for (int rank = 1; rank <= Ranks; ++rank) {
-        for (int copy = 0; copy < unseen[rank] && size < StockCards; ++copy) {
-            sampled.stock[size++] = static_cast<std::uint8_t>(rank);
-        }
-    }
-    for (int i = size - 1; i > 0; --i) {
+Position withSampledStock(const SeenPosition& seen, SolverRandom& random) {
+    Position sampled = withStockInRankOrder(seen);
+    for (int i = sampled.stockSize - 1; i > 0; --i) {
         const auto j = random.below(static_cast<std::uint32_t>(i + 1));
         std::swap(sampled.stock[i], sampled.stock[j]);
     }
-    sampled.stockSize = static_cast<std::uint8_t>(size);
     return sampled;
 }
 
-std::uint64_t positionSeed(const Position& position, std::uint64_t seed) {
+std::uint64_t positionSeed(const SeenPosition& position, std::uint64_t seed) {
     std::uint64_t hash = seed ^ 0x6A09E667F3BCC909ULL;
     auto mix = [&hash](std::uint64_t value) {
         hash ^= value + 0x9E3779B97F4A7C15ULL + (hash << 6) + (hash >> 2);
     };
     mix(position.wastePiles);
-    mix(position.stockSize);
+    mix(static_cast<std::uint64_t>(position.stockSize()));
     mix(position.upturned);
     for (auto count : position.foundation) {
         mix(count);

@@ -1,5 +1,6 @@
 // Chances...: the chance of winning from the game as it stands, with good play, or the news
-// that no order of the remaining cards can win it.
+// that no order of the remaining cards can win it. The figure follows from what the table
+// shows alone, so the same position always reads the same.
 #include "platform/MessageBox.h"
 #include "solver/ChanceEstimate.h"
 #include "solver/GameStateConversion.h"
@@ -14,19 +15,27 @@ std::string chancesText(const solver::ChanceEstimate& estimate) {
     if (estimate.provenLost) {
         return "No order of the remaining cards can win this game.";
     }
-    return "With good play your chance of winning from here is about " +
-           std::to_string(estimate.percentInFives) + " %.";
+    const solver::ChanceInWords words = solver::chanceInWords(estimate.chance);
+    const std::string start = "With good play your chance of winning from here is ";
+    switch (words.kind) {
+    case solver::ChanceInWords::Kind::LessThanOne:
+        return start + "less than 1 %.";
+    case solver::ChanceInWords::Kind::MoreThanNinetyNine:
+        return start + "more than 99 %.";
+    case solver::ChanceInWords::Kind::About:
+        break;
+    }
+    return start + "about " + std::to_string(words.percent) + " %.";
 }
 
 } // namespace
 
 void TableWindow::chancesCommand() {
     stopFlashing();
-    const solver::Position position = solver::positionOfGame(game_);
-    const std::uint64_t seed = adviceSeed();
-    startThinking([this, position, seed](std::stop_token stop) -> Thinking::Answer {
+    const solver::SeenPosition position = solver::seenPositionOfGame(game_);
+    startThinking([this, position](std::stop_token stop) -> Thinking::Answer {
         const std::optional<solver::ChanceEstimate> estimate =
-            solver::estimateChance(position, seed, {}, stop);
+            solver::estimateChance(position, {}, stop);
         if (!estimate) {
             return {};
         }

@@ -9,16 +9,15 @@
 #include "window/CommandIds.h"
 #include "window/MoveInWords.h"
 #include "window/TableWindow.h"
-#include "window/ThinkingOnThread.h"
 
-#include <chrono>
+#include <memory>
 #include <string>
 
 namespace mero {
 namespace {
 
-// A page without threads thinks on its only thread, so it gives up sooner.
-constexpr int AnalysisSeconds = MERO_THINKING_ON_THREAD ? 10 : 2;
+// The analysis counts its work, not its time; on a core of today that is about this long.
+constexpr int AnalysisSeconds = 10;
 
 std::string couldHaveWonText(const GameState& dealt, const std::vector<Move>& played,
                              int beforeMove) {
@@ -55,28 +54,27 @@ void TableWindow::analyseGameCommand() {
         }
         played.push_back(*converted);
     }
-    const solver::Position dealt = solver::positionOfGame(*dealtGame_);
-    startThinking([this, dealt, played = std::move(played), dealtGame = *dealtGame_,
-                   playedMoves = playedMoves_](std::stop_token stop) -> Thinking::Answer {
-        solver::OpenSolverSettings settings;
-        settings.timeLimit = std::chrono::seconds(AnalysisSeconds);
-        const std::optional<solver::GameAnalysis> analysis =
-            solver::analyseGame(dealt, played, settings, stop);
-        if (!analysis) {
-            return {};
+    // The analyser is shared by the pieces of work, which run one at a time.
+    auto analyser = std::make_shared<solver::GameAnalyser>(solver::positionOfGame(*dealtGame_),
+                                                           std::move(played));
+    startThinkingInSteps([this, analyser, dealtGame = *dealtGame_, playedMoves = playedMoves_](
+                             std::stop_token stop) -> std::optional<Thinking::Answer> {
+        if (!analyser->step(stop)) {
+            return std::nullopt;
         }
-        if (analysis->verdict != solver::GameAnalysis::Verdict::CouldHaveWon) {
+        const solver::GameAnalysis& analysis = analyser->answer();
+        if (analysis.verdict != solver::GameAnalysis::Verdict::CouldHaveWon) {
             const std::string text =
-                analysis->verdict == solver::GameAnalysis::Verdict::NeverWinnable
+                analysis.verdict == solver::GameAnalysis::Verdict::NeverWinnable
                     ? std::string("No order of play could have won this deal.")
                     : "The analysis found no answer in " + std::to_string(AnalysisSeconds) +
                           " seconds.";
             return [this, text] { platform::messageBox(this, text, CaptionText, platform::MB_OK); };
         }
         std::string text =
-            couldHaveWonText(dealtGame, playedMoves, analysis->lastWinnableBeforeMove);
+            couldHaveWonText(dealtGame, playedMoves, analysis.lastWinnableBeforeMove);
         std::vector<Move> line;
-        for (const solver::Move& move : analysis->winningLine) {
+        for (const solver::Move& move : analysis.winningLine) {
             line.push_back(solver::toGameMove(move));
         }
         return [this, text = std::move(text), line = std::move(line)]() mutable {

@@ -253,6 +253,8 @@ public:
     // Starts work off the window's thread in place of any before it; its answer runs here
     // once the poll (timer 4) finds it done. The hourglass shows while it takes long.
     void startThinking(Thinking::Work work);
+    // The same for work in pieces, which a page without threads runs one per poll.
+    void startThinkingInSteps(Thinking::Step step);
     // Drops the work and its answer: a move, undo, a new game or the window's end makes the
     // question moot.
     void cancelThinking();

@@ -15,6 +15,15 @@ namespace mero {
 
 struct Thinking::Job {
     explicit Job(Work work) : background(std::move(work)) {}
+    explicit Job(Step step)
+        : background([step = std::move(step)](std::stop_token stop) -> Answer {
+              while (!stop.stop_requested()) {
+                  if (std::optional<Answer> answer = step(stop)) {
+                      return std::move(*answer);
+                  }
+              }
+              return {};
+          }) {}
     solver::BackgroundJob<Answer> background;
 };
 
@@ -41,7 +50,9 @@ void Thinking::waitUntilDone() const {
 
 struct Thinking::Job {
     explicit Job(Work work) : answer(work(std::stop_token{})) {}
-    Answer answer;
+    explicit Job(Step pieces) : step(std::move(pieces)) {}
+    Step step;
+    std::optional<Answer> answer;
 };
 
 bool Thinking::busy() const {
@@ -52,7 +63,13 @@ std::optional<Thinking::Answer> Thinking::takeAnswer() {
     if (!job_) {
         return std::nullopt;
     }
-    Answer answer = std::move(job_->answer);
+    if (!job_->answer) {
+        job_->answer = job_->step(std::stop_token{});
+        if (!job_->answer) {
+            return std::nullopt;
+        }
+    }
+    Answer answer = std::move(*job_->answer);
     job_.reset();
     return answer;
 }
@@ -71,6 +88,12 @@ void Thinking::start(Work work, std::int64_t nowMs) {
     cancel();
     startedMs_ = nowMs;
     job_ = std::make_unique<Job>(std::move(work));
+}
+
+void Thinking::startInSteps(Step step, std::int64_t nowMs) {
+    cancel();
+    startedMs_ = nowMs;
+    job_ = std::make_unique<Job>(std::move(step));
 }
 
 void Thinking::cancel() {

@@ -17,6 +17,10 @@ public:
     using Answer = std::function<void()>;
     // Must not touch the window: it runs on a thread of its own, given copies of what it needs.
     using Work = std::function<Answer(std::stop_token)>;
+    // Work in pieces: each call does one piece and gives the answer once there is one. On a
+    // thread the pieces run one after another; without threads one piece runs each time the
+    // window looks for the answer, so the window's events go on between them.
+    using Step = std::function<std::optional<Answer>(std::stop_token)>;
 
     Thinking();
     ~Thinking();
@@ -24,6 +28,7 @@ public:
     Thinking& operator=(const Thinking&) = delete;
 
     void start(Work work, std::int64_t nowMs);
+    void startInSteps(Step step, std::int64_t nowMs);
     // Asks the work to stop and waits for it, which takes milliseconds; its answer is dropped.
     void cancel();
     bool busy() const;

@@ -17,6 +17,15 @@ void TableWindow::startThinking(Thinking::Work work) {
     }
 }
 
+void TableWindow::startThinkingInSteps(Thinking::Step step) {
+    platform::Application& app = platform::Application::current();
+    thinking_.startInSteps(std::move(step), app.backend().nowMs());
+    if (!app.setTimer(*this, ThinkingTimerId, ThinkingPollMs)) {
+        thinking_.cancel();
+        reportNoTimer();
+    }
+}
+
 void TableWindow::cancelThinking() {
     if (!thinking_.busy()) {
         return;
@@ -46,7 +55,7 @@ void TableWindow::pollThinking() {
 }
 
 void TableWindow::thinkOfFairMove(std::function<void(Move)> withMove) {
-    const solver::Position position = solver::positionOfGame(game_);
+    const solver::SeenPosition position = solver::seenPositionOfGame(game_);
     const std::uint64_t seed = adviceSeed();
     startThinking(
         [position, seed, withMove = std::move(withMove)](std::stop_token stop) -> Thinking::Answer {

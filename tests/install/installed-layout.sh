@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix, and again under DESTDIR, and checks what a
 # desktop needs: the program on the PATH answering --version, its help file, the launcher,
-# the icon at every size (sharp, with transparency), the man page and the AppStream metainfo,
-# with desktop-file-validate and appstream-util passing.
+# the icon at every size (sharp, with transparency), the compressed man page naming the help
+# file where this install put it, the copyright and changelog, and the AppStream metainfo,
+# with desktop-file-validate, appstream-util and appstreamcli passing.
 #
 # Usage: installed-layout.sh BUILD-DIR APP-ID
 set -uo pipefail
@@ -14,19 +15,20 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-for tool in desktop-file-validate appstream-util identify convert compare; do
+for tool in desktop-file-validate appstream-util appstreamcli identify convert compare; do
     command -v "$tool" >/dev/null || fail "$tool is missing (./test installs it)"
 done
 work=$(mktemp -d /tmp/mero-install.XXXXXX) || fail "cannot make a temporary folder"
 trap 'rm -rf "$work"' EXIT
 
 expected_files() { # the installed files, relative to the prefix
-    echo bin/merovantile
+    echo games/merovantile
     echo share/merovantile/MEROPAT.HLP
-    echo share/merovantile/screenshot.png
     echo "share/applications/$app_id.desktop"
     echo "share/metainfo/$app_id.metainfo.xml"
-    echo share/man/man6/merovantile.6
+    echo share/man/man6/merovantile.6.gz
+    echo share/doc/merovantile/copyright
+    echo share/doc/merovantile/changelog.gz
     for size in 16 22 24 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     done
@@ -39,7 +41,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
 while read -r file; do
     [ -f "$prefix/$file" ] || fail "not installed: $file"
 done < <(expected_files)
-[ -x "$prefix/bin/merovantile" ] || fail "the program is not executable"
+[ -x "$prefix/games/merovantile" ] || fail "the program is not executable"
 
 echo "-- DESTDIR"
 DESTDIR="$work/dest" cmake --install "$build" --prefix /opt/mero >"$work/install.log" 2>&1 ||
@@ -49,9 +51,11 @@ while read -r file; do
 done < <(expected_files)
 [ -z "$(find "$work/dest" -mindepth 1 -maxdepth 1 ! -name opt)" ] ||
     fail "files outside the prefix under DESTDIR: $(ls "$work/dest")"
+zgrep -qF /opt/mero/share/merovantile/MEROPAT.HLP "$work/dest/opt/mero/share/man/man6/merovantile.6.gz" ||
+    fail "the man page under DESTDIR does not name /opt/mero/share/merovantile/MEROPAT.HLP"
 
 echo "-- the installed program runs from the PATH"
-version=$(PATH="$prefix/bin:$PATH" merovantile --version) || fail "--version failed"
+version=$(PATH="$prefix/games:$PATH" merovantile --version) || fail "--version failed"
 [[ $version == "Merovantile Solitaire "* ]] || fail "--version printed: $version"
 
 echo "-- validators"
@@ -63,15 +67,24 @@ grep -q '^Categories=.*CardGame;' "$prefix/share/applications/$app_id.desktop" |
     fail "the launcher is not in the card games"
 appstream-util validate-relax "$prefix/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstream-util refused the metainfo"
-grep -q '<screenshot type="default">' "$prefix/share/metainfo/$app_id.metainfo.xml" ||
-    fail "the metainfo has no screenshot"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" ||
+    fail "appstreamcli refused the metainfo"
+# Left out unless given when configuring: no made-up home page, no local file as screenshot.
+grep -Eq 'example\.org|file://' "$prefix/share/metainfo/$app_id.metainfo.xml" &&
+    fail "the metainfo names a place that is not published"
 
-echo "-- the man page renders without warnings"
-warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$prefix/share/man/man6/merovantile.6" 2>&1)
+echo "-- the man page renders without warnings and names the installed help file"
+man_page="$prefix/share/man/man6/merovantile.6.gz"
+gzip -t "$man_page" || fail "not gzipped: $man_page"
+warnings=$(zcat "$man_page" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
 [ -z "$warnings" ] || fail "groff: $warnings"
+zgrep -qF "$prefix/share/merovantile/MEROPAT.HLP" "$man_page" ||
+    fail "the man page does not name $prefix/share/merovantile/MEROPAT.HLP"
 if command -v man >/dev/null; then
-    MANWIDTH=80 man -l "$prefix/share/man/man6/merovantile.6" 2>/dev/null | grep -q -- '--version' ||
-        fail "man -l does not show the options"
+    synopsis=$(MANWIDTH=80 man -l "$man_page" 2>/dev/null | sed -n '/^SYNOPSIS/,/^DESCRIPTION/p')
+    for option in --version '--deal N'; do
+        grep -q -- "$option" <<<"$synopsis" || fail "the synopsis does not list $option: $synopsis"
+    done
 fi
 
 echo "-- the icons: every size, transparent corners, sharp"

@@ -1,11 +1,13 @@
 // Saving never loses the player's records: the old file is replaced only by a complete
 // new one.
+#include "DiskRoom.h"
 #include "RawRecordBytes.h"
 #include "Unprivileged.h"
-#include "support/TemporaryDirectory.h"
 #include "records/RecordsFileStorage.h"
+#include "support/TemporaryDirectory.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,13 +58,6 @@ TEST_F(RecordsFileSave, ALongerOldFileShrinksToTheRecord) {
     EXPECT_EQ(std::filesystem::file_size(path), 392u);
 }
 
-TEST_F(RecordsFileSave, ASaveThatCannotWriteItsNewFileLeavesTheOldOneWhole) {
-    // The new file's name is taken by a directory, so it cannot be created.
-    std::filesystem::create_directory(pendingSavePath(path));
-    EXPECT_FALSE(saveRecordsFile(record, path));
-    EXPECT_EQ(readWholeFile(path), oldFile);
-}
-
 // The folder cannot be written: 0555, and the check runs as a user who does not own it or
 // as the owner (see Unprivileged.h).
 class RecordsFileSaveInLockedFolder : public RecordsFileSave {
@@ -104,16 +99,6 @@ TEST_F(RecordsFileSave, ASymbolicLinkHasItsTargetSaved) {
         std::distance(fs::directory_iterator(directory.file("real")), fs::directory_iterator()), 1);
 }
 
-TEST_F(RecordsFileSave, ALinkPlantedUnderTheNewFileNameIsNeverWrittenThrough) {
-    const Bytes victim(7, 0x44);
-    writeWholeFile(directory.file("victim"), victim);
-    fs::create_symlink(directory.file("victim"), pendingSavePath(path));
-    ASSERT_TRUE(saveRecordsFile(record, path));
-    EXPECT_EQ(readWholeFile(directory.file("victim")), victim);
-    EXPECT_EQ(rawWord(readWholeFile(path), levelOffset(Easy)), 42);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(pendingSavePath(path))));
-}
-
 TEST_F(RecordsFileSave, TheFileKeepsItsPermissions) {
     fs::permissions(path, fs::perms(0640));
     ASSERT_TRUE(saveRecordsFile(record, path));
@@ -139,12 +124,94 @@ TEST_F(RecordsFileSave, ASaveIntoAMissingDirectoryFailsQuietly) {
     EXPECT_EQ(readWholeFile(path), oldFile);
 }
 
-TEST_F(RecordsFileSave, AStaleNewFileFromAnInterruptedSaveIsOverwritten) {
-    writeWholeFile(pendingSavePath(path), Bytes(1000, 0x33));
-    ASSERT_TRUE(saveRecordsFile(record, path));
-    EXPECT_EQ(std::filesystem::file_size(path), 392u);
-    EXPECT_FALSE(std::filesystem::exists(pendingSavePath(path)));
+TEST_F(RecordsFileSave, ASaveThatRunsOutOfRoomLeavesTheOldFileWholeAndNothingBesideIt) {
+    EXPECT_TRUE(inChildProcess([&] {
+        const SaveResult result =
+            leaveRoomOnDisk(100) ? saveRecordsFile(record, path) : SaveResult{"no limit"};
+        return result.failure == pendingSavePath(path) + ": File too large";
+    }));
+    EXPECT_EQ(readWholeFile(path), oldFile);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.path()), fs::directory_iterator()), 1);
 }
+
+// Whatever an interrupted save, or anyone, left under the new file's name, the save goes
+// through and never writes through it; a folder there, which may hold something, is kept.
+struct StaleNewFileCase {
+    const char* what;
+    std::function<void(const std::string& pending, const std::string& victim)> leave;
+    bool kept;
+};
+
+class RecordsFileSaveOverStaleNewFile : public RecordsFileSave,
+                                        public testing::WithParamInterface<StaleNewFileCase> {};
+
+TEST_P(RecordsFileSaveOverStaleNewFile, SavesAndLeavesNoFileOfItsOwnBehind) {
+    const std::string victim = directory.file("victim");
+    const Bytes victimBytes(7, 0x44);
+    writeWholeFile(victim, victimBytes);
+    const std::string pending = pendingSavePath(path);
+    GetParam().leave(pending, victim);
+    ASSERT_TRUE(saveRecordsFile(record, path)) << GetParam().what;
+    EXPECT_EQ(rawWord(readWholeFile(path), levelOffset(Easy)), 42);
+    EXPECT_EQ(readWholeFile(victim), victimBytes);
+    EXPECT_EQ(fs::exists(fs::symlink_status(pending)), GetParam().kept);
+    // The save a moment later goes through the same way.
+    record.levels[Easy].games = 43;
+    ASSERT_TRUE(saveRecordsFile(record, path));
+    EXPECT_EQ(rawWord(readWholeFile(path), levelOffset(Easy)), 43);
+    const auto entries =
+        std::distance(fs::directory_iterator(directory.path()), fs::directory_iterator());
+    EXPECT_EQ(entries, GetParam().kept ? 3 : 2) << "the records, the victim and what was kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RecordsFileSaveOverStaleNewFile,
+    testing::Values(StaleNewFileCase{"a longer file",
+                                     [](const std::string& pending, const std::string&) {
+                                         writeWholeFile(pending, Bytes(1000, 0x33));
+                                     },
+                                     false},
+                    StaleNewFileCase{"a link to another file",
+                                     [](const std::string& pending, const std::string& victim) {
+                                         fs::create_symlink(victim, pending);
+                                     },
+                                     false},
+                    StaleNewFileCase{"a link to nowhere",
+                                     [](const std::string& pending, const std::string&) {
+                                         fs::create_symlink("nowhere", pending);
+                                     },
+                                     false},
+                    StaleNewFileCase{"a folder with a file in it",
+                                     [](const std::string& pending, const std::string&) {
+                                         fs::create_directory(pending);
+                                         writeWholeFile(pending + "/kept", Bytes(3, 0x55));
+                                     },
+                                     true}));
+
+// A file the player may not write is never replaced, directly or through a link, though
+// the folder it is in may be written: the save fails and names it. (As the superuser the
+// check runs as the user nobody, see Unprivileged.h.)
+class RecordsFileSaveOfReadOnlyFile : public RecordsFileSave,
+                                      public testing::WithParamInterface<bool> {};
+
+TEST_P(RecordsFileSaveOfReadOnlyFile, IsRefusedAndNamesTheFile) {
+    const bool throughLink = GetParam();
+    const std::string target = throughLink ? directory.file("real") : path;
+    if (throughLink) {
+        fs::rename(path, target);
+        fs::create_symlink("real", path);
+    }
+    fs::permissions(target, fs::perms(0444));
+    fs::permissions(directory.path(), fs::perms(0777));
+    EXPECT_TRUE(inUnprivilegedChild(
+        [&] { return saveRecordsFile(record, path).failure == target + ": Permission denied"; }));
+    EXPECT_EQ(readWholeFile(target), oldFile);
+    EXPECT_EQ(fs::is_symlink(path), throughLink);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.path()), fs::directory_iterator()),
+              throughLink ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(DirectlyAndThroughALink, RecordsFileSaveOfReadOnlyFile, testing::Bool());
 
 } // namespace
 } // namespace mero

@@ -2,10 +2,11 @@
 // the new one holds a file, the folder made at the first save, a failure told once.
 #include "records/RecordsPlace.h"
 
+#include "DiskRoom.h"
 #include "RawRecordBytes.h"
-#include "support/TemporaryDirectory.h"
 #include "records/RecordsFileStorage.h"
 #include "records/RecordsKeeper.h"
+#include "support/TemporaryDirectory.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ TEST_F(RecordsKeeping, TheEarlierFileIsReadUntilTheNewPlaceHasOneWhichIsMadeAtTh
     EXPECT_EQ(readWholeFile(besidePath).at(98), Hard) << "the earlier file is left as it was";
 }
 
-TEST_F(RecordsKeeping, AFailureIsToldOnceAndTheSameRecordIsNotWrittenTwice) {
+TEST_F(RecordsKeeping, AFailureIsToldOnceAndTheSaveTriedAgainUntilItGoesThrough) {
     fs::create_directories(userPath); // a folder in the file's place
     RecordsFile record = keeper.load();
     const std::string failure = keeper.save(record);
@@ -97,8 +98,43 @@ TEST_F(RecordsKeeping, AFailureIsToldOnceAndTheSameRecordIsNotWrittenTwice) {
     // A change made after that is saved, and its failure told, again.
     record.settings.autoReminders = true;
     EXPECT_EQ(keeper.save(record), failure);
+    EXPECT_EQ(keeper.takeFailure(), failure);
+    // Once the way is clear, the same record is written at the next save.
+    fs::remove(userPath);
+    EXPECT_EQ(keeper.save(record), "");
+    EXPECT_EQ(keeper.load().settings.autoReminders, true);
+    EXPECT_EQ(keeper.takeFailure(), "");
 }
 
+// The disk fills while the game goes on: the save of a change fails and waits to be told; at
+// Exit the same record is saved again and, with room freed, nothing is lost and nothing told.
+// Without room it is told at Exit with the reason of that last attempt, and only once.
+TEST_F(RecordsKeeping, ASaveThatFoundTheDiskFullIsTriedAgainAtExit) {
+    RecordsFile record = keeper.load();
+    ASSERT_EQ(keeper.save(record), "");
+    const Bytes before = readWholeFile(userPath);
+    record.settings.difficulty = Easy;
+    const std::string full = pendingSavePath(userPath) + ": File too large";
+    EXPECT_TRUE(inChildProcess([&] {
+        if (!leaveRoomOnDisk(100) || keeper.save(record) != full ||
+            readWholeFile(userPath) != before) {
+            return false;
+        }
+        freeDiskRoom();
+        return keeper.save(record).empty() && keeper.takeFailure().empty() &&
+               readWholeFile(userPath).at(98) == Easy;
+    }));
+    EXPECT_TRUE(inChildProcess([&] {
+        if (!leaveRoomOnDisk(100) || keeper.save(record) != full) {
+            return false;
+        }
+        fs::remove(userPath);
+        fs::create_directory(userPath); // now failing for another reason
+        const bool toldAtExit = keeper.save(record) == userPath + " is a folder" &&
+                                keeper.takeFailure() == userPath + " is a folder";
+        return toldAtExit && keeper.save(record).empty() && keeper.takeFailure().empty();
+    }));
+}
 TEST_F(RecordsKeeping, TheSameRecordSavedOnceIsNotWrittenAgain) {
     const RecordsFile record = keeper.load();
     ASSERT_EQ(keeper.save(record), "");

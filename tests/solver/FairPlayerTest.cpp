@@ -27,24 +27,38 @@ Position firstChoiceOfDeal(std::uint32_t deal) {
     return position;
 }
 
+// Handed nothing but the seen position, the player cannot tell two orders of the stock
+// apart: forgetting the order must leave the same seen position.
 TEST(FairPlayer, TheSameSeedGivesTheSameChoiceAndTheStockOrderIsNeverRead) {
     const Position position = firstChoiceOfDeal(3);
     Position reordered = position;
     std::reverse(reordered.stock.begin(), reordered.stock.begin() + reordered.stockSize);
-    const auto first = chooseFairMove(position, QuickSettings, 42);
-    const auto again = chooseFairMove(position, QuickSettings, 42);
-    const auto blind = chooseFairMove(reordered, QuickSettings, 42);
-    ASSERT_TRUE(first && again && blind);
+    ASSERT_NE(position.stock, reordered.stock);
+    EXPECT_EQ(forgetStockOrder(position), forgetStockOrder(reordered));
+    const auto first = chooseFairMove(forgetStockOrder(position), QuickSettings, 42);
+    const auto again = chooseFairMove(forgetStockOrder(position), QuickSettings, 42);
+    ASSERT_TRUE(first && again);
     EXPECT_EQ(first->move, again->move);
-    EXPECT_EQ(first->move, blind->move);
-    EXPECT_EQ(first->samplesUsed, blind->samplesUsed);
+    EXPECT_EQ(first->samplesUsed, again->samplesUsed);
+}
+
+TEST(FairPlayer, TheSeenPositionKeepsTheTableAndTheStocksCards) {
+    const Position position = firstChoiceOfDeal(8);
+    const Position arranged = withStockInRankOrder(forgetStockOrder(position));
+    EXPECT_EQ(arranged.stockSize, position.stockSize);
+    EXPECT_TRUE(
+        std::is_sorted(arranged.stock.begin(), arranged.stock.begin() + arranged.stockSize));
+    EXPECT_EQ(unseenRanks(arranged), unseenRanks(position));
+    EXPECT_EQ(arranged.pile, position.pile);
+    EXPECT_EQ(arranged.foundation, position.foundation);
+    EXPECT_EQ(arranged.upturned, position.upturned);
 }
 
 TEST(FairPlayer, KeepsTheCardThatIsNeededFirstUncovered) {
     // Foundation 4 wants 5, 9, King; a Five waits on pile 1, the King is still unseen. The Nine
     // must not go onto the Five, and its own place is the empty pile.
     const Position position = positionOf({13, 13, 13, 10}, {{5}}, {13}, 4, 9);
-    const auto decision = chooseFairMove(position, QuickSettings, 1);
+    const auto decision = chooseFairMove(forgetStockOrder(position), QuickSettings, 1);
     ASSERT_TRUE(decision);
     EXPECT_EQ(decision->move, (Move{Move::Kind::UpturnedToWaste, 1, 0}));
 }
@@ -52,15 +66,19 @@ TEST(FairPlayer, KeepsTheCardThatIsNeededFirstUncovered) {
 TEST(FairPlayer, AStoppedSearchAnswersNothing) {
     std::stop_source source;
     source.request_stop();
-    EXPECT_FALSE(chooseFairMove(firstChoiceOfDeal(5), QuickSettings, 1, source.get_token()));
+    EXPECT_FALSE(chooseFairMove(forgetStockOrder(firstChoiceOfDeal(5)), QuickSettings, 1,
+                                source.get_token()));
 }
 
 TEST(FairPlayer, TurnsWhenNothingElseMovesAndHasNoMoveAfterTheEnd) {
-    const auto turn = chooseFairMove(positionOf({1, 1, 1, 1}, {{9}}, {7, 11}), QuickSettings, 1);
+    const auto turn = chooseFairMove(forgetStockOrder(positionOf({1, 1, 1, 1}, {{9}}, {7, 11})),
+                                     QuickSettings, 1);
     ASSERT_TRUE(turn);
     EXPECT_EQ(turn->move.kind, Move::Kind::Turn);
-    EXPECT_FALSE(chooseFairMove(positionOf({13, 13, 13, 13}, {}, {}), QuickSettings, 1));
-    EXPECT_FALSE(chooseFairMove(positionOf({13, 13, 13, 11}, {{13, 13}}, {}), QuickSettings, 1));
+    EXPECT_FALSE(
+        chooseFairMove(forgetStockOrder(positionOf({13, 13, 13, 13}, {}, {})), QuickSettings, 1));
+    EXPECT_FALSE(chooseFairMove(forgetStockOrder(positionOf({13, 13, 13, 11}, {{13, 13}}, {})),
+                                QuickSettings, 1));
 }
 
 } // namespace

@@ -76,6 +76,18 @@ TEST(OpenSolver, AStoppedSearchKnowsNothing) {
               OpenOutcome::Unknown);
 }
 
+// A limit of work stops a search at the same step whatever the machine is doing.
+TEST(OpenSolver, AWorkLimitStopsTheSearchAtTheSameStepEveryTime) {
+    OpenSolverSettings settings;
+    settings.workLimit = 40;
+    const Position dealt = dealtPosition(stockForDeal(28), 4);
+    for (int run = 0; run < 2; ++run) {
+        SearchClock clock = SearchClock::counting(settings.workLimit, {});
+        EXPECT_EQ(solveOpen(dealt, settings, clock).outcome, OpenOutcome::Unknown);
+        EXPECT_EQ(clock.steps(), settings.workLimit);
+    }
+}
+
 // The base policy loses deal 1 on Hard, which can be won: the analysis names the move after
 // which no win was left, and it is right on both sides of that move.
 TEST(GameAnalysis, NamesTheMoveAfterWhichTheGameWasLost) {
@@ -90,7 +102,7 @@ TEST(GameAnalysis, NamesTheMoveAfterWhichTheGameWasLost) {
         played.push_back(move);
     }
     ASSERT_FALSE(position.isWon());
-    const auto analysis = analyseGame(dealt, played, generous());
+    const auto analysis = analyseGame(dealt, played);
     ASSERT_TRUE(analysis);
     ASSERT_EQ(analysis->verdict, GameAnalysis::Verdict::CouldHaveWon);
     EXPECT_TRUE(lineWins(dealt, analysis->winningLine));
@@ -107,8 +119,37 @@ TEST(GameAnalysis, NamesTheMoveAfterWhichTheGameWasLost) {
     EXPECT_EQ(solveOpen(after, generous()).outcome, OpenOutcome::Lost);
 }
 
+// The page runs the analysis a piece at a time between its events: the pieces must add up to
+// the desktop's answer, and a piece cut short by a stop must be taken up again, not skipped.
+TEST(GameAnalysis, InPiecesTheAnswerIsTheWholeAnalysis) {
+    Position position = dealtPosition(stockForDeal(1), 4);
+    const Position dealt = position;
+    std::vector<Move> played;
+    Choices choices;
+    while (advanceToChoice(position, &played)) {
+        listChoices(position, choices);
+        const Move move = choices.moves[basePolicyChoice(position, choices)];
+        apply(position, move);
+        played.push_back(move);
+    }
+    const auto whole = analyseGame(dealt, played);
+    ASSERT_TRUE(whole);
+    GameAnalyser analyser(dealt, played);
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_FALSE(analyser.step(stopped.get_token()));
+    int pieces = 0;
+    while (!analyser.step()) {
+        ++pieces;
+    }
+    EXPECT_GE(pieces, 2);
+    EXPECT_EQ(analyser.answer().verdict, whole->verdict);
+    EXPECT_EQ(analyser.answer().lastWinnableBeforeMove, whole->lastWinnableBeforeMove);
+    EXPECT_EQ(analyser.answer().winningLine, whole->winningLine);
+}
+
 TEST(GameAnalysis, ADealWithNoWinSaysSo) {
-    const auto analysis = analyseGame(testing_support::buriedFivePosition(), {}, generous());
+    const auto analysis = analyseGame(testing_support::buriedFivePosition(), {});
     ASSERT_TRUE(analysis);
     EXPECT_EQ(analysis->verdict, GameAnalysis::Verdict::NeverWinnable);
 }

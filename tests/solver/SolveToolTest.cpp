@@ -8,14 +8,16 @@ namespace mero::solve {
 namespace {
 
 TEST(SolveOptions, ReadsAFullCommandLine) {
-    const auto parsed = parseSolveOptions(
-        {"--piles", "5", "--deals", "10-20", "--player", "strong", "--threads", "3"});
+    const auto parsed = parseSolveOptions({"--piles", "5", "--deals", "10-20", "--player", "normal",
+                                           "--samples", "800", "--threads", "3", "--line"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->wastePiles, 5);
     EXPECT_EQ(parsed.options->firstDeal, 10U);
     EXPECT_EQ(parsed.options->lastDeal, 20U);
-    EXPECT_EQ(parsed.options->player, PlayerKind::Strong);
+    EXPECT_EQ(parsed.options->player, PlayerKind::Normal);
+    EXPECT_EQ(parsed.options->samples, 800);
     EXPECT_EQ(parsed.options->threads, 3);
+    EXPECT_TRUE(parsed.options->printLine);
     EXPECT_TRUE(parseSolveOptions({"--piles", "4", "--deals", "7", "--open"}).options);
     const auto withLine = parseSolveOptions({"--line", "--piles", "6", "--deals", "7", "--open"});
     ASSERT_TRUE(withLine.options) << withLine.error;
@@ -36,7 +38,10 @@ TEST(SolveOptions, RefusesWhatItCannotRun) {
         {"--piles", "4", "--deals", "1-2", "--player"},
         {"--deals", "1-2", "--player", "normal"},
         {"--piles", "4", "--deals", "1-2", "--player", "normal", "--fast"},
-        {"--piles", "4", "--deals", "1-2", "--player", "normal", "--line"},
+        {"--piles", "4", "--deals", "1-2", "--player", "strong"},
+        {"--piles", "4", "--deals", "1-2", "--player", "normal", "--samples", "5"},
+        {"--piles", "4", "--deals", "1-2", "--player", "greedy", "--samples", "100"},
+        {"--piles", "4", "--deals", "1-2", "--open", "--samples", "100"},
     };
     for (const auto& arguments : refused) {
         const auto parsed = parseSolveOptions(arguments);

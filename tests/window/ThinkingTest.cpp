@@ -5,6 +5,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <thread>
 
 namespace mero::testing_support {
@@ -60,6 +62,24 @@ TEST_F(Thinking, QuickAnswerComesAtTheFirstLookWithoutAnHourglass) {
     EXPECT_TRUE(answered);
     EXPECT_FALSE(window().thinking());
     EXPECT_FALSE(sawEvent(harness().takeEvents(), "cursor wait"));
+}
+
+// Analyse Game thinks in pieces, so a page without threads can run one between its events:
+// every piece runs, in turn, and the answer comes once, after the last.
+TEST_F(Thinking, WorkInPiecesAnswersOnceTheLastPieceIsDone) {
+    start();
+    auto pieces = std::make_shared<int>(0);
+    window().startThinkingInSteps(
+        [this, pieces](std::stop_token) -> std::optional<mero::Thinking::Answer> {
+            if (++*pieces < 3) {
+                return std::nullopt;
+            }
+            return mero::Thinking::Answer([this] { answered = true; });
+        });
+    harness().wait(50);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(*pieces, 3);
+    EXPECT_FALSE(window().thinking());
 }
 
 TEST_F(Thinking, BestMoveToTurnTheStockFlashesTheStockAlone) {

@@ -37,7 +37,9 @@ MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libs
 # manager for the end-to-end tests of the real window, and the desktop's own validators and
 # man for the installed layout.
 MERO_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick openbox
-                    desktop-file-utils appstream-util man-db)
+                    desktop-file-utils appstream-util appstream man-db)
+# What the Debian package's check needs (.ci/run): cpack's dependency finder and lintian.
+MERO_PACKAGE_CHECK_PACKAGES=(dpkg-dev lintian appstream)
 # What the page needs: Debian's emscripten (with the parser its optimiser loads) and Python
 # for the local file server.
 MERO_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build python3)

@@ -6,8 +6,8 @@
 namespace mero::solve {
 
 const char* const SolveUsage =
-    "Usage: merovantile-solve --piles 4|5|6 --deals A-B --player greedy|normal|strong [--threads "
-    "N]\n"
+    "Usage: merovantile-solve --piles 4|5|6 --deals A-B --player greedy|normal [--samples N]\n"
+    "                         [--line] [--threads N]\n"
     "       merovantile-solve --piles 4|5|6 --deals A-B --open [--line] [--threads N]\n"
     "\n"
     "Plays the numbered deals A to B and prints one line per deal, then a summary.\n"
@@ -15,15 +15,17 @@ const char* const SolveUsage =
     "  --piles 4|5|6    waste piles: 4 Hard, 5 Intermediate, 6 Easy\n"
     "  --deals A-B      deal numbers A to B (a single number A plays one deal)\n"
     "  --player P       greedy: the tightest-fit policy alone;\n"
-    "                   normal: the fair player, about 400 sampled stocks per choice;\n"
-    "                   strong: the fair player, about 1000 sampled stocks per choice.\n"
+    "                   normal: the fair player, up to 400 sampled stocks per choice.\n"
     "                   The fair player never reads the stock, only which cards are unseen.\n"
     "                   The summary gives the wins with their 95 % interval and the CPU time\n"
     "                   of each choice (mean, median, p90, p99).\n"
     "  --open           the open solver instead, which reads the real stock: won with a line\n"
     "                   of moves, lost (proven) or unknown after 10 seconds; the summary gives\n"
     "                   the share solved within 1 ms, 10 ms, 100 ms, 1 s and 10 s\n"
-    "  --line           with --open: below each won deal, its winning line, one move a line\n"
+    "  --samples N      with normal: up to N sampled stocks per choice (10 ... 100000), its\n"
+    "                   cap on the games played out for a choice growing alike\n"
+    "  --line           with --open: below each won deal, its winning line; with a player:\n"
+    "                   below each deal, every move of its game; one move a line\n"
     "                   (\"turn\", \"upturned to waste W\", \"upturned to foundation F\",\n"
     "                   \"waste W to foundation F\"; piles counted from 1)\n"
     "  --threads N      deals played side by side (1 … 64, default 1); each deal's timing is\n"
@@ -75,7 +77,7 @@ ParsedOptions parseSolveOptions(const std::vector<std::string>& arguments) {
             continue;
         }
         if (argument != "--piles" && argument != "--deals" && argument != "--player" &&
-            argument != "--threads") {
+            argument != "--threads" && argument != "--samples") {
             return fail("unknown argument '" + argument + "'");
         }
         if (i + 1 >= arguments.size()) {
@@ -108,12 +110,16 @@ ParsedOptions parseSolveOptions(const std::vector<std::string>& arguments) {
                 options.player = PlayerKind::Greedy;
             } else if (value == "normal") {
                 options.player = PlayerKind::Normal;
-            } else if (value == "strong") {
-                options.player = PlayerKind::Strong;
             } else {
-                return fail("--player must be greedy, normal or strong");
+                return fail("--player must be greedy or normal");
             }
             havePlayer = true;
+        } else if (argument == "--samples") {
+            const auto samples = parseCount(value, 10, 100000);
+            if (!samples) {
+                return fail("--samples must be 10 ... 100000");
+            }
+            options.samples = static_cast<int>(*samples);
         } else {
             const auto threads = parseCount(value, 1, 64);
             if (!threads) {
@@ -129,8 +135,8 @@ ParsedOptions parseSolveOptions(const std::vector<std::string>& arguments) {
         return fail(options.open ? "--open plays without --player"
                                  : "--player or --open is needed");
     }
-    if (options.printLine && !options.open) {
-        return fail("--line needs --open");
+    if (options.samples != 0 && (options.open || options.player != PlayerKind::Normal)) {
+        return fail("--samples needs --player normal");
     }
     return ParsedOptions{options, ""};
 }

@@ -8,7 +8,7 @@
 
 namespace mero::solve {
 
-enum class PlayerKind { Greedy, Normal, Strong };
+enum class PlayerKind { Greedy, Normal };
 
 struct SolveOptions {
     int wastePiles = 4;
@@ -16,7 +16,11 @@ struct SolveOptions {
     std::uint32_t lastDeal = 1;
     PlayerKind player = PlayerKind::Normal;
     bool open = false;
-    bool printLine = false; // --line: each won deal's winning line, one move a line
+    // --samples: the fair player's sampled stocks per choice, 0 for its usual number.
+    int samples = 0;
+    // --line: each won deal's winning line, or with a fair player every move of each game, one
+    // move a line.
+    bool printLine = false;
     int threads = 1;
     bool help = false;
 };

@@ -5,7 +5,6 @@
 #include "solver/BasePolicy.h"
 #include "solver/FairPlayer.h"
 #include "solver/OpenSolver.h"
-#include "solver/PlayGame.h"
 
 #include <atomic>
 #include <cstdio>
@@ -34,7 +33,7 @@ OpenSolverSettings openSettings() {
     return settings;
 }
 
-// `line` receives the open solver's winning line.
+// `line` receives the open solver's winning line, or with --line the player's every move.
 DealResult playDeal(const SolveOptions& options, std::uint32_t deal, std::vector<Move>& line) {
     DealResult result;
     result.deal = deal;
@@ -48,21 +47,33 @@ DealResult playDeal(const SolveOptions& options, std::uint32_t deal, std::vector
         line = open.line;
         return result;
     }
-    const FairPlayerSettings settings =
-        options.player == PlayerKind::Strong ? StrongFairPlayer : NormalFairPlayer;
-    const Position end = playGame(start, [&](const Position& position, const Choices& choices) {
-        const double before = threadCpuSeconds();
-        Move move;
-        if (options.player == PlayerKind::Greedy) {
-            move = choices.moves[basePolicyChoice(position, choices)];
-        } else {
-            move = chooseFairMove(position, settings, deal)->move;
+    FairPlayerSettings settings = NormalFairPlayer;
+    if (options.samples != 0) {
+        settings.playoutCap = settings.playoutCap / settings.samples * options.samples;
+        settings.samples = options.samples;
+    }
+    Position position = start;
+    Choices choices;
+    std::vector<Move>* played = options.printLine ? &line : nullptr;
+    while (advanceToChoice(position, played)) {
+        listChoices(position, choices);
+        Move move = choices.moves[0];
+        if (choices.count > 1) {
+            const double before = threadCpuSeconds();
+            if (options.player == PlayerKind::Greedy) {
+                move = choices.moves[basePolicyChoice(position, choices)];
+            } else {
+                move = chooseFairMove(forgetStockOrder(position), settings, deal)->move;
+            }
+            result.decisionSeconds.push_back(threadCpuSeconds() - before);
         }
-        result.decisionSeconds.push_back(threadCpuSeconds() - before);
-        return move;
-    });
-    result.outcome = end.isWon() ? OpenOutcome::Won : OpenOutcome::Lost;
-    result.foundationCards = end.foundationCards();
+        apply(position, move);
+        if (played != nullptr) {
+            played->push_back(move);
+        }
+    }
+    result.outcome = position.isWon() ? OpenOutcome::Won : OpenOutcome::Lost;
+    result.foundationCards = position.foundationCards();
     return result;
 }
 

@@ -25,14 +25,20 @@ Function lookUp(void* library, const char* name) {
 
 } // namespace
 
+// Once loaded, the libraries stay for the life of the process (RTLD_NODELETE), as SDL's own
+// links to them would: what they set up at loading (a JACK library that is a PipeWire client
+// keeps its settings) is theirs to keep, and unmapped it would look like memory the program
+// lost, and a later beep would pay for loading them again.
+constexpr int OpenFlags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
+
 AudioLibraryQuiet::AudioLibraryQuiet() {
-    alsa_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    alsa_ = dlopen("libasound.so.2", OpenFlags);
     if (alsa_ != nullptr) {
         if (const auto set = lookUp<AlsaSetErrorHandler>(alsa_, "snd_lib_error_set_handler")) {
             set(ignoreAlsaMessage);
         }
     }
-    jack_ = dlopen("libjack.so.0", RTLD_NOW | RTLD_LOCAL);
+    jack_ = dlopen("libjack.so.0", OpenFlags);
     if (jack_ != nullptr) {
         for (const char* name : {"jack_set_error_function", "jack_set_info_function"}) {
             if (const auto set = lookUp<JackSetMessageHandler>(jack_, name)) {
