@@ -1,6 +1,6 @@
 # Installing the desktop game (cmake --install, any prefix, DESTDIR honoured) and packaging
 # it for Debian (cpack -G DEB).
-if(NOT MERO_SDL)
+if(EMSCRIPTEN)
     return()
 endif()
 
@@ -74,6 +74,10 @@ endforeach()
 add_custom_target(mero_desktop_icons ALL DEPENDS ${icon_files})
 
 install(TARGETS merovantile RUNTIME DESTINATION ${MERO_INSTALL_GAMESDIR})
+if(MERO_SDL)
+    # Beside the program, which starts it where there is no X display.
+    install(TARGETS merovantile-wayland RUNTIME DESTINATION ${MERO_INSTALL_GAMESDIR})
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/help/MEROPAT.HLP
         DESTINATION ${CMAKE_INSTALL_DATADIR}/merovantile)
 install(FILES ${generated}/${MERO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -124,4 +128,7 @@ if(NOT MERO_HOMEPAGE_URL STREQUAL "")
 endif()
 # The libraries' packages come from the binary itself (dpkg-shlibdeps, in dpkg-dev).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Loaded only when wanted, so no binary names them: the beep's sound library and the tables
+# that compose dead keys into accented letters.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libasound2 | libasound2t64, libx11-data")
 include(CPack)

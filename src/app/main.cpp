@@ -6,15 +6,62 @@
 #include "platform/Application.h"
 #include "platform/MenuBar.h"
 #include "platform/ProgramScript.h"
-#include "platform/sdl/SdlBackend.h"
 #include "window/TableWindow.h"
+#ifdef MERO_DESKTOP_SDL
+#include "platform/sdl/SdlBackend.h"
+#else
+#include "platform/x11/X11Backend.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
+
+namespace {
+
+#ifdef MERO_DESKTOP_SDL
+// The game on SDL2, for a desktop without X11 (a Wayland session with no XWayland) or a video
+// driver chosen on purpose: merovantile hands over to it where DISPLAY names no X display.
+using DesktopBackend = platform::sdl::SdlBackend;
+
+void handOverWithoutX11(char**) {}
+#else
+using DesktopBackend = platform::x11::X11Backend;
+
+// Where DISPLAY names no X display, the game's SDL2 build beside this program takes over when
+// it was built (a desktop without X11); so SDL2 is never loaded on an X11 desktop.
+void handOverWithoutX11(char** argv) {
+    const char* display = std::getenv("DISPLAY");
+    if (display != nullptr && *display != '\0') {
+        return;
+    }
+    std::string self(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    if (length > 0) {
+        self.resize(static_cast<std::size_t>(length));
+        const std::string fallback = self.substr(0, self.rfind('/') + 1) + "merovantile-wayland";
+        if (access(fallback.c_str(), X_OK) == 0) {
+            execv(fallback.c_str(), argv);
+        }
+    }
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland != nullptr && *wayland != '\0') {
+        throw std::runtime_error(std::string("no display: DISPLAY is not set, and this build runs "
+                                             "on X11 only (Wayland display \"") +
+                                 wayland + "\" needs XWayland)");
+    }
+    throw std::runtime_error("no display: DISPLAY is not set (on a machine without a desktop, "
+                             "try xvfb-run merovantile)");
+}
+#endif
+
+} // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
@@ -34,9 +81,10 @@ int main(int argc, char** argv) {
         break;
     }
 
-    std::unique_ptr<platform::sdl::SdlBackend> backend;
+    std::unique_ptr<DesktopBackend> backend;
     try {
-        backend = std::make_unique<platform::sdl::SdlBackend>();
+        handOverWithoutX11(argv);
+        backend = std::make_unique<DesktopBackend>();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "merovantile: %s\n", error.what());
         return mero::ExitNoDisplay;
@@ -52,7 +100,7 @@ int main(int argc, char** argv) {
     application.setAccelerators(platform::findAccelerators("AccelKeys").entries);
     const int status = application.run();
     if (backend->lostDisplay()) {
-        // The records are saved; taking SDL down would talk to the server that has gone.
+        // The records are saved; taking the backend down would talk to a server that has gone.
         std::fputs("merovantile: the connection to the display was lost\n", stderr);
         std::fflush(stderr);
         std::_Exit(mero::ExitNoDisplay);

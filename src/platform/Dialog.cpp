@@ -4,15 +4,64 @@
 #include "platform/Application.h"
 #include "platform/EditControl.h"
 #include "platform/EventLog.h"
+#include "platform/Font.h"
 #include "platform/ProgramScript.h"
 #include "platform/PushButton.h"
 #include "platform/StaticControl.h"
 #include "platform/SystemMetrics.h"
+#include "platform/TextFormat.h"
+#include "platform/TextLayout.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
 namespace platform {
+
+namespace {
+
+// A static text laid out on one line that our font makes wider than the template's control
+// (a few pixels, as "Cards Left:" of the records) gets the room it needs, on the side its
+// alignment lets it run to, within the dialog: clipped, it would lose its last letters.
+void fitOneLineText(DialogControlLayout& control, int clientWidth) {
+    if (!sameResourceName(control.className, "STATIC") || control.text.empty() ||
+        (control.style & SS_KIND_MASK) == SS_ICON) {
+        return;
+    }
+    const Font& font = Font::system();
+    const unsigned format =
+        staticTextFormat(control.style, control.place.height(), font.metrics().tmHeight);
+    if ((format & dt::SingleLine) == 0) {
+        return;
+    }
+    const std::vector<TextLine> lines =
+        layoutText(font, control.text, format, control.place.width());
+    const int needed = lines.empty() ? 0 : lines.front().width;
+    const int extra = needed - control.place.width();
+    if (extra <= 0) {
+        return;
+    }
+    Rect& place = control.place;
+    const StyleBits kind = control.style & SS_KIND_MASK;
+    if (kind == SS_RIGHT) {
+        place.left -= extra;
+    } else if (kind == SS_CENTER) {
+        place.left -= extra / 2;
+        place.right += extra - extra / 2;
+    } else {
+        place.right += extra;
+    }
+    if (place.left < 0) {
+        place.right = std::min(place.right - place.left, clientWidth);
+        place.left = 0;
+    }
+    if (place.right > clientWidth) {
+        place.left = std::max(place.left - (place.right - clientWidth), 0);
+        place.right = clientWidth;
+    }
+}
+
+} // namespace
 
 DialogLayout dialogLayout(const DialogTemplate& dialogTemplate, DialogBaseUnits units) {
     DialogLayout layout;
@@ -26,6 +75,7 @@ DialogLayout dialogLayout(const DialogTemplate& dialogTemplate, DialogBaseUnits 
             control.className, control.text, control.id,
             dialogUnitsToPixels(control.x, control.y, control.cx, control.cy, units),
             control.style});
+        fitOneLineText(layout.controls.back(), layout.client.width());
     }
     return layout;
 }

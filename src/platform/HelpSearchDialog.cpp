@@ -24,15 +24,15 @@ BEGIN
 END
 )";
 
-const DialogTemplate& searchTemplate() {
+} // namespace
+
+const DialogTemplate& helpSearchTemplate() {
     static const ResourceScript script = parseResourceScript(SearchTemplate);
     return *script.dialog("HELPSEARCH");
 }
 
-} // namespace
-
 HelpSearchDialog::HelpSearchDialog(Window* parent, const HelpDocument& document, std::string word)
-    : Dialog(parent, searchTemplate()), document_(document), word_(std::move(word)) {}
+    : Dialog(parent, helpSearchTemplate()), document_(document), word_(std::move(word)) {}
 
 void HelpSearchDialog::onInitDialog() {
     setItemText(HelpSearchWordId, word_);

@@ -17,6 +17,9 @@ inline constexpr int HelpSearchPromptId = 103;
 inline constexpr int HelpSearchListId = 104;
 inline constexpr int HelpSearchGoToId = 105;
 
+// The dialog's own template, which the program's resource script does not hold.
+const DialogTemplate& helpSearchTemplate();
+
 class HelpSearchDialog : public Dialog {
 public:
     // `word` is shown in the field to start with, selected, so typing replaces it.

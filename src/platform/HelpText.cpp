@@ -50,6 +50,23 @@ std::vector<std::string> tableCells(std::string_view row) {
     return cells;
 }
 
+// "keyboard, deal number" as its entries, each trimmed; empty ones left out.
+std::vector<std::string> indexEntries(std::string_view list) {
+    std::vector<std::string> entries;
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        const std::string_view entry = trim(list.substr(0, comma));
+        if (!entry.empty()) {
+            entries.emplace_back(entry);
+        }
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        list.remove_prefix(comma + 1);
+    }
+    return entries;
+}
+
 // Words of the text, greedily packed into lines no wider than width; a word wider than a line
 // stands alone on its line.
 std::vector<std::string> wrapWords(std::string_view text, int width, HelpLineStyle style,
@@ -108,6 +125,10 @@ std::vector<HelpBlock> parseHelpText(std::string_view text) {
             paragraphOpen = true; // following plain lines continue the item
         } else if (line.front() == '|') {
             blocks.push_back({HelpBlockKind::TableRow, std::string(line), tableCells(line)});
+            paragraphOpen = false;
+        } else if (line.substr(0, 2) == "@ ") {
+            blocks.push_back({HelpBlockKind::IndexWords, std::string(line.substr(2)),
+                              indexEntries(line.substr(2))});
             paragraphOpen = false;
         } else if (line.substr(0, 3) == "=> ") {
             blocks.push_back({HelpBlockKind::TopicLink, std::string(trim(line.substr(3)))});
@@ -187,6 +208,9 @@ HelpPage layoutHelpPage(const std::vector<HelpBlock>& blocks, int width,
     std::optional<HelpBlockKind> previous;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const HelpBlock& block = blocks[i];
+        if (block.kind == HelpBlockKind::IndexWords) {
+            continue; // for Search only
+        }
         switch (block.kind) {
         case HelpBlockKind::Heading:
             if (!previous) {
@@ -235,6 +259,8 @@ HelpPage layoutHelpPage(const std::vector<HelpBlock>& blocks, int width,
             } else {
                 add(block.text, LinkIndent, HelpLineStyle::Body);
             }
+            break;
+        case HelpBlockKind::IndexWords:
             break;
         }
         previous = block.kind;

@@ -4,6 +4,7 @@
 //   "- item"          a list item; plain lines right after it continue the item
 //   "| a | b | c"     a table row; the rows in a run are laid out in columns
 //   "=> Topic title"  a link to the topic of that title (shown as plain text if there is none)
+//   "@ word, a phrase" the index words of the topic it is in, which Search finds (not shown)
 //   "  text"          a line kept as it stands, in the fixed font
 //   ""                the end of a paragraph
 //   anything else     paragraph text, joined with the lines around it
@@ -17,7 +18,15 @@
 
 namespace platform {
 
-enum class HelpBlockKind { Heading, Paragraph, ListItem, Preformatted, TableRow, TopicLink };
+enum class HelpBlockKind {
+    Heading,
+    Paragraph,
+    ListItem,
+    Preformatted,
+    TableRow,
+    TopicLink,
+    IndexWords, // the words and phrases in `cells`; never laid out
+};
 
 struct HelpBlock {
     HelpBlock() = default;
@@ -27,7 +36,7 @@ struct HelpBlock {
 
     HelpBlockKind kind = HelpBlockKind::Paragraph;
     std::string text;               // for a link: the title of the topic it leads to
-    std::vector<std::string> cells; // for a table row
+    std::vector<std::string> cells; // for a table row; for index words, each word or phrase
     int topic = -1;                 // for a link: the topic's index, once it is known
 };
 

@@ -33,11 +33,27 @@ bool hasWordStarting(std::string_view text, std::string_view word) {
 }
 
 bool topicHolds(const HelpTopic& topic, std::string_view word) {
-    if (hasWordStarting(topic.title, word)) {
-        return true;
+    auto holds = [word](const std::string& text) { return hasWordStarting(text, word); };
+    return holds(topic.title) ||
+           std::any_of(topic.blocks.begin(), topic.blocks.end(),
+                       [&](const HelpBlock& block) { return holds(block.text); }) ||
+           std::any_of(topic.indexWords.begin(), topic.indexWords.end(), holds);
+}
+
+// The words of a search, split at spaces.
+std::vector<std::string_view> searchWords(std::string_view text) {
+    std::vector<std::string_view> words;
+    while (!text.empty()) {
+        const std::size_t start = text.find_first_not_of(' ');
+        if (start == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(start);
+        const std::size_t end = std::min(text.find(' '), text.size());
+        words.push_back(text.substr(0, end));
+        text.remove_prefix(end);
     }
-    return std::any_of(topic.blocks.begin(), topic.blocks.end(),
-                       [&](const HelpBlock& block) { return hasWordStarting(block.text, word); });
+    return words;
 }
 
 } // namespace
@@ -50,9 +66,14 @@ HelpDocument makeHelpDocument(std::vector<HelpBlock> blocks) {
             if (!titled && document.introduction.empty()) {
                 document.title = std::move(block.text);
             } else {
-                document.topics.push_back(HelpTopic{std::move(block.text), {}});
+                document.topics.push_back(HelpTopic{std::move(block.text), {}, {}});
             }
             titled = true;
+        } else if (block.kind == HelpBlockKind::IndexWords) {
+            if (!document.topics.empty()) {
+                auto& words = document.topics.back().indexWords;
+                words.insert(words.end(), block.cells.begin(), block.cells.end());
+            }
         } else if (document.topics.empty()) {
             document.introduction.push_back(std::move(block));
         } else {
@@ -101,19 +122,16 @@ std::vector<HelpBlock> helpPageBlocks(const HelpDocument& document, int page) {
     return blocks;
 }
 
-std::vector<int> topicsContaining(const HelpDocument& document, std::string_view word) {
-    while (!word.empty() && word.front() == ' ') {
-        word.remove_prefix(1);
-    }
-    while (!word.empty() && word.back() == ' ') {
-        word.remove_suffix(1);
-    }
+std::vector<int> topicsContaining(const HelpDocument& document, std::string_view words) {
+    const std::vector<std::string_view> wanted = searchWords(words);
     std::vector<int> found;
-    if (word.empty()) {
+    if (wanted.empty()) {
         return found;
     }
     for (std::size_t t = 0; t < document.topics.size(); ++t) {
-        if (topicHolds(document.topics[t], word)) {
+        const HelpTopic& topic = document.topics[t];
+        if (std::all_of(wanted.begin(), wanted.end(),
+                        [&](std::string_view word) { return topicHolds(topic, word); })) {
             found.push_back(static_cast<int>(t));
         }
     }

@@ -12,7 +12,8 @@ namespace platform {
 
 struct HelpTopic {
     std::string title;
-    std::vector<HelpBlock> blocks; // after the heading
+    std::vector<HelpBlock> blocks;       // after the heading
+    std::vector<std::string> indexWords; // the everyday names it is found by, besides its text
 };
 
 struct HelpDocument {
@@ -25,14 +26,15 @@ struct HelpDocument {
 inline constexpr int HelpContentsPage = -1;
 
 // Blocks grouped by their headings, each link resolved to its topic by title (letter case
-// aside). Text before any heading belongs to the introduction.
+// aside), index words gathered into their topic. Text before any heading belongs to the
+// introduction.
 HelpDocument makeHelpDocument(std::vector<HelpBlock> blocks);
 
 // The blocks of one page: the contents or a topic, led by its heading.
 std::vector<HelpBlock> helpPageBlocks(const HelpDocument& document, int page);
 
-// The topics whose title or text has a word beginning with `word` (letter case aside), in the
-// order of the file; none for an empty word.
-std::vector<int> topicsContaining(const HelpDocument& document, std::string_view word);
+// The topics whose title, text and index words hold, between them, a word beginning with each
+// word of `words` (letter case aside), in the order of the file; none when `words` has none.
+std::vector<int> topicsContaining(const HelpDocument& document, std::string_view words);
 
 } // namespace platform

@@ -90,6 +90,14 @@ std::vector<char32_t> codePoints(const std::string& text) {
     return out;
 }
 
+// Whether the main window's accelerators hold while `top` has the keyboard: in the main window
+// and in the popups it owns (the hint window), as the era's message loop translated every key
+// of the program against the main window. A window of its own, such as the help viewer, keeps
+// its keys.
+bool takesMainAccelerators(const Window& top, const Window* main) {
+    return &top == main || (top.parent() == main && (top.style() & WS_POPUP) != 0);
+}
+
 } // namespace
 
 Window* Application::topLevelForNative(NativeWindowId id) const {
@@ -256,7 +264,7 @@ void Application::routeKey(Window& top, const InputEvent& event) {
             tracker->keyEvent(event.virtualKey, event.modifiers, down);
             return;
         }
-        if (&top == main_ && !activeModal()) {
+        if (takesMainAccelerators(top, main_) && !activeModal()) {
             // An accelerator's key belongs to its command, not to the menu; but the menu bar
             // must still learn that Alt was not pressed alone (Alt+Backspace), or the release
             // of Alt would select the bar. The key's release tells it just that.

@@ -8,6 +8,27 @@
 
 namespace platform {
 
+unsigned staticTextFormat(StyleBits style, int height, int lineHeight) {
+    const StyleBits kind = style & SS_KIND_MASK;
+    unsigned format = dt::WordBreak | dt::ExpandTabs;
+    if (kind == SS_CENTER) {
+        format |= dt::Center;
+    } else if (kind == SS_RIGHT) {
+        format |= dt::Right;
+    } else if (kind == SS_LEFTNOWORDWRAP || kind == SS_SIMPLE) {
+        format = dt::Left | dt::SingleLine | dt::ExpandTabs;
+    }
+    // A control one line high shows its one line even when our font makes the text a few
+    // pixels wider than the template allowed: wrapping would push the rest out of sight.
+    if (height < 2 * lineHeight) {
+        format = (format & ~dt::WordBreak) | dt::SingleLine;
+    }
+    if (style & SS_NOPREFIX) {
+        format |= dt::NoPrefix;
+    }
+    return format;
+}
+
 StaticControl::StaticControl(Window* parent, int id, std::string text, const Rect& place,
                              StyleBits style)
     : Window(parent, WindowAttributes{"STATIC", std::move(text), style | WS_CHILD, place.left,
@@ -32,22 +53,7 @@ void StaticControl::onPaint(DeviceContext& dc, const Rect&) {
         }
         return;
     }
-    unsigned format = dt::WordBreak | dt::ExpandTabs;
-    if (kind == SS_CENTER) {
-        format |= dt::Center;
-    } else if (kind == SS_RIGHT) {
-        format |= dt::Right;
-    } else if (kind == SS_LEFTNOWORDWRAP || kind == SS_SIMPLE) {
-        format = dt::Left | dt::SingleLine | dt::ExpandTabs;
-    }
-    // A control one line high shows its one line even when our font makes the text a few
-    // pixels wider than the template allowed: wrapping would push the rest out of sight.
-    if (area.height() < 2 * dc.textMetrics().tmHeight) {
-        format = (format & ~dt::WordBreak) | dt::SingleLine;
-    }
-    if (style() & SS_NOPREFIX) {
-        format |= dt::NoPrefix;
-    }
+    const unsigned format = staticTextFormat(style(), area.height(), dc.textMetrics().tmHeight);
     if (!isEnabled()) {
         dc.setTextColor(classic::GrayText);
     }

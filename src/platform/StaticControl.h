@@ -15,4 +15,8 @@ public:
     bool onEraseBackground(DeviceContext&, const Rect&) override { return true; }
 };
 
+// The DrawText format (dt:: flags) a static text control of this style and height lays its
+// text out with, in a font whose lines are `lineHeight` high.
+unsigned staticTextFormat(StyleBits style, int height, int lineHeight);
+
 } // namespace platform

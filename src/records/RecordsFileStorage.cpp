@@ -130,7 +130,12 @@ SaveResult saveRecordsFile(const RecordsFile& record, const std::string& path) {
                               : " is not a plain file (a named pipe or a device)")};
     }
     // A file the player may not write is not replaced behind its back, however it is reached:
-    // the rename below needs only the folder's permission.
+    // the rename below needs only the folder's permission. A file that no one may write is
+    // kept as it is by the superuser too, whom the system would let write it: marking it so
+    // is the way to keep records as they are.
+    if (oldFileThere && (old.st_mode & 0222) == 0) {
+        return failed(target, EACCES);
+    }
     if (oldFileThere && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
         return failed(target, errno);
     }

@@ -19,8 +19,9 @@ struct SaveResult {
 
 // Saves the record so that no failure can cost the old file or anything else:
 // - a symbolic link at path is followed, and its target saved;
-// - a target the player may not write (read-only, or another's) is left alone and the save
-//   fails, whether it is reached directly or through a link;
+// - a target the player may not write (read-only, or another's; one that no one may write,
+//   also for the superuser) is left alone and the save fails, whether it is reached directly
+//   or through a link;
 // - the 392 bytes go to a new file beside the target, made exclusively (never through a
 //   link planted under its name; a stale file or link from an interrupted save is removed
 //   first, and where a folder takes the name another name is used), synced, given the old

@@ -23,16 +23,17 @@ struct OpenSolverSettings {
     std::chrono::milliseconds timeLimit{10000};
     LimitClock limitClock = LimitClock::Wall;
     // When above zero, the search is bounded by this many steps of work instead of by time, so
-    // its answer does not depend on the machine or its load; a million steps take about
-    // OpenSolverStepsPerSecond / 1e6 seconds.
+    // its answer does not depend on the machine or its load; OpenSolverStepsPerSecond steps
+    // take about a second.
     long workLimit = 0;
     int highestRolloutLevel = 4;
     // Off only to check the relaxation against searches that do not use it.
     bool pruneWithRelaxation = true;
 };
 
-// About how many steps of work the open solver does in a second of one core's time.
-inline constexpr long OpenSolverStepsPerSecond = 200000;
+// About how many steps of work the open solver does in a second of one core's time, measured
+// on the Hard deals it needs longest for.
+inline constexpr long OpenSolverStepsPerSecond = 500000;
 
 // Cancelling gives Unknown. The search is deterministic; only the time limit can cut it short.
 OpenResult solveOpen(const Position& position, const OpenSolverSettings& settings,

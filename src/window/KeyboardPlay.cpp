@@ -1,6 +1,5 @@
 // Playing without a mouse: the arrow keys move a focus frame between the piles, Space or
 // Enter presses the framed pile as the left button would, Escape drops a selection.
-#include "platform/ClassicPainter.h"
 #include "platform/VirtualKeys.h"
 #include "platform/WindowDC.h"
 #include "window/HitTest.h"
@@ -9,8 +8,10 @@
 namespace mero {
 namespace {
 
-// Inside the card, so that it never meets the status fields or a neighbouring pile.
-constexpr int FocusFrameInset = 3;
+// Inside the card, so that it never meets the status fields or a neighbouring pile; its dots
+// lie on the white margin of a face, and its track on either side of them covers no more
+// than the outermost pixels of the corner index.
+constexpr int FocusFrameInset = 2;
 
 std::optional<FocusStep> stepOfKey(int virtualKey) {
     switch (virtualKey) {
@@ -100,24 +101,24 @@ platform::Rect TableWindow::focusFrameRect() const {
 }
 
 void TableWindow::hideFocusFrame() {
-    if (!focusDrawn_ || !isCreated()) {
-        focusDrawn_ = false;
+    if (!focusFrame_.shown()) {
+        return;
+    }
+    if (!isCreated()) {
+        focusFrame_ = platform::FocusFrameOnPicture{};
         return;
     }
     platform::WindowDC dc = getDC();
-    platform::classic::drawFocusRect(dc, focusDrawnAt_);
-    focusDrawn_ = false;
+    focusFrame_.hide(dc);
 }
 
 void TableWindow::showFocusFrame() {
-    if (!focusShown_ || focusDrawn_ || !isCreated() || table_.dealPending) {
+    if (!focusShown_ || focusFrame_.shown() || !isCreated() || table_.dealPending) {
         return;
     }
     keepFocusInPlay();
-    focusDrawnAt_ = focusFrameRect();
     platform::WindowDC dc = getDC();
-    platform::classic::drawFocusRect(dc, focusDrawnAt_);
-    focusDrawn_ = true;
+    focusFrame_.show(dc, focusFrameRect());
 }
 
 } // namespace mero

@@ -18,8 +18,9 @@ std::intptr_t TableWindow::handleMessage(const platform::Message& message) {
     if (message.id == platform::WM_LBUTTONDOWN || message.id == platform::WM_RBUTTONDOWN) {
         focusShown_ = false;
     }
-    // The frame is inverted, so anything drawn over it would leave half of it behind: it is
-    // taken off before any message of the window is handled and put back once all are done.
+    // The frame keeps what it covers to put it back, so anything drawn under it meanwhile
+    // would be lost: it is taken off before any message of the window is handled and put back
+    // once all are done.
     if (messageDepth_++ == 0) {
         hideFocusFrame();
     }

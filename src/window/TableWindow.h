@@ -8,6 +8,7 @@
 #include "hints/ReminderList.h"
 #include "platform/Bitmap.h"
 #include "platform/Color.h"
+#include "platform/FocusFrameOnPicture.h"
 #include "platform/Menu.h"
 #include "platform/StaticControl.h"
 #include "platform/Window.h"
@@ -360,8 +361,7 @@ private:
 
     KeyFocus keyFocus_;
     bool focusShown_ = false;
-    bool focusDrawn_ = false;
-    platform::Rect focusDrawnAt_;
+    platform::FocusFrameOnPicture focusFrame_;
     int messageDepth_ = 0;
     bool pressFromKeyboard_ = false;
     bool keyboardSelection_ = false;

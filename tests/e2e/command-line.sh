@@ -70,4 +70,12 @@ for case in "no display" "refused"; do
     [ "$(printf '%s\n' "$err" | wc -l)" = 1 ] || fail "$case: more than one line: $err"
     [[ $err == "merovantile: "*"$names"* ]] || fail "$case: the message does not name $names: $err"
 done
+# Without X11 a Wayland display is for the SDL2 build beside the program, where it was built:
+# it takes over and names the display it could not open.
+if [ -x "$(dirname "$program")/merovantile-wayland" ]; then
+    run -u DISPLAY WAYLAND_DISPLAY=mero-no-such-wayland --
+    [ "$status" = 1 ] || fail "Wayland only: exit status $status (standard error: $err)"
+    [[ $err == *"merovantile: "*"\"mero-no-such-wayland\""* ]] ||
+        fail "Wayland only: the message does not name the Wayland display: $err"
+fi
 echo "PASS"

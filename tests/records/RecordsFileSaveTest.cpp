@@ -189,13 +189,19 @@ INSTANTIATE_TEST_SUITE_P(
                                      true}));
 
 // A file the player may not write is never replaced, directly or through a link, though
-// the folder it is in may be written: the save fails and names it. (As the superuser the
-// check runs as the user nobody, see Unprivileged.h.)
+// the folder it is in may be written: the save fails and names it. The check runs as a user
+// without the power to write where the file system says no (see Unprivileged.h), and as the
+// test's own user, also the superuser: a file no one may write is kept as it is by anyone.
+struct ReadOnlyCase {
+    bool throughLink;
+    bool unprivileged;
+};
+
 class RecordsFileSaveOfReadOnlyFile : public RecordsFileSave,
-                                      public testing::WithParamInterface<bool> {};
+                                      public testing::WithParamInterface<ReadOnlyCase> {};
 
 TEST_P(RecordsFileSaveOfReadOnlyFile, IsRefusedAndNamesTheFile) {
-    const bool throughLink = GetParam();
+    const auto [throughLink, unprivileged] = GetParam();
     const std::string target = throughLink ? directory.file("real") : path;
     if (throughLink) {
         fs::rename(path, target);
@@ -203,15 +209,19 @@ TEST_P(RecordsFileSaveOfReadOnlyFile, IsRefusedAndNamesTheFile) {
     }
     fs::permissions(target, fs::perms(0444));
     fs::permissions(directory.path(), fs::perms(0777));
-    EXPECT_TRUE(inUnprivilegedChild(
-        [&] { return saveRecordsFile(record, path).failure == target + ": Permission denied"; }));
+    const auto refused = [&] {
+        return saveRecordsFile(record, path).failure == target + ": Permission denied";
+    };
+    EXPECT_TRUE(unprivileged ? inUnprivilegedChild(refused) : refused());
     EXPECT_EQ(readWholeFile(target), oldFile);
     EXPECT_EQ(fs::is_symlink(path), throughLink);
     EXPECT_EQ(std::distance(fs::directory_iterator(directory.path()), fs::directory_iterator()),
               throughLink ? 2 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(DirectlyAndThroughALink, RecordsFileSaveOfReadOnlyFile, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(DirectlyAndThroughALink, RecordsFileSaveOfReadOnlyFile,
+                         testing::Values(ReadOnlyCase{false, true}, ReadOnlyCase{true, true},
+                                         ReadOnlyCase{false, false}, ReadOnlyCase{true, false}));
 
 } // namespace
 } // namespace mero

@@ -1,6 +1,9 @@
-// The help text: its form (topics) and the counting sequences its table prints.
+// The help text: its form (topics), the counting sequences its table prints and the everyday
+// names Search finds.
+#include "platform/HelpTopics.h"
 #include "resources/ImageFile.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -60,6 +63,42 @@ TEST(HelpFile, SequenceTableFollowsTheCountingRule) {
     }
     EXPECT_EQ(rows, 4);
 }
+
+struct EverydayName {
+    const char* words;
+    const char* topic;
+};
+
+class HelpIndex : public ::testing::TestWithParam<EverydayName> {};
+
+// A player searches by the names of what the game offers, not by the help's headings: each is
+// an index word of the help, and Search lists the topic about it.
+TEST_P(HelpIndex, EverydayNameIsAnIndexWordThatFindsItsTopic) {
+    const auto bytes = readBytes(resourcesDir() / "help" / "MEROPAT.HLP");
+    const platform::HelpDocument document = platform::makeHelpDocument(
+        platform::parseHelpText(std::string(bytes.begin(), bytes.end())));
+    const std::string words = GetParam().words;
+    const bool indexed =
+        std::any_of(document.topics.begin(), document.topics.end(), [&](const auto& topic) {
+            return std::find(topic.indexWords.begin(), topic.indexWords.end(), words) !=
+                   topic.indexWords.end();
+        });
+    EXPECT_TRUE(indexed) << words;
+    std::vector<std::string> titles;
+    for (const int found : platform::topicsContaining(document, words))
+        titles.push_back(document.topics[static_cast<std::size_t>(found)].title);
+    EXPECT_NE(std::find(titles.begin(), titles.end(), GetParam().topic), titles.end())
+        << words << " does not find " << GetParam().topic;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HelpIndex,
+                         ::testing::Values(EverydayName{"keyboard", "Keys"},
+                                           EverydayName{"deal number", "The Game Menu"},
+                                           EverydayName{"hint", "The Hints Menu"},
+                                           EverydayName{"record", "Statistics and Record Times"},
+                                           EverydayName{"statistics",
+                                                        "Statistics and Record Times"},
+                                           EverydayName{"undo", "Undo"}));
 
 } // namespace
 } // namespace resourcetest

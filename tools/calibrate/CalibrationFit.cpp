@@ -17,6 +17,8 @@ namespace {
 constexpr double PositionsPerGroup = 100;
 constexpr int CheckBins = 10;
 constexpr std::size_t GamesForACheckedBin = 50;
+// A rescaling needs this many games lost, and as many won, to say anything.
+constexpr long GamesOfEachOutcome = 20;
 
 int binOf(double chance) {
     return std::min(CheckBins - 1, static_cast<int>(chance * CheckBins));
@@ -68,6 +70,72 @@ Curve fit(const std::vector<Sample>& samples) {
     Curve curve;
     for (const auto& group : pooled) {
         curve.push_back({group.rawSum / group.count, group.share()});
+    }
+    return curve;
+}
+
+namespace {
+
+double logit(double p) {
+    p = std::clamp(p, 1e-4, 1 - 1e-4);
+    return std::log(p / (1 - p));
+}
+
+double logistic(double x) {
+    return 1 / (1 + std::exp(-x));
+}
+
+} // namespace
+
+Curve rescale(solver::CalibrationCurve builtIn, const std::vector<Sample>& samples) {
+    std::map<std::uint32_t, bool> games;
+    for (const auto& sample : samples) {
+        games[sample.deal] = sample.won;
+    }
+    const auto lost =
+        std::count_if(games.begin(), games.end(), [](const auto& game) { return !game.second; });
+    const auto won = static_cast<long>(games.size()) - lost;
+    if (lost < GamesOfEachOutcome || won < GamesOfEachOutcome) {
+        std::fprintf(stderr, "  kept as it is: %ld games lost and %ld won say too little\n",
+                     static_cast<long>(lost), won);
+        return Curve(builtIn.begin(), builtIn.end());
+    }
+    double a = 0;
+    double b = 1;
+    // Newton's method on the log likelihood of the games' outcomes.
+    for (int iteration = 0; iteration < 50; ++iteration) {
+        double ga = 0;
+        double gb = 0;
+        double haa = 0;
+        double hab = 0;
+        double hbb = 0;
+        for (const auto& sample : samples) {
+            const double x = logit(solver::calibratedChance(builtIn, sample.raw));
+            const double p = logistic(a + b * x);
+            const double residual = (sample.won ? 1.0 : 0.0) - p;
+            const double weight = p * (1 - p);
+            ga += residual;
+            gb += residual * x;
+            haa += weight;
+            hab += weight * x;
+            hbb += weight * x * x;
+        }
+        const double determinant = haa * hbb - hab * hab;
+        if (determinant <= 1e-12) {
+            break;
+        }
+        const double da = (hbb * ga - hab * gb) / determinant;
+        const double db = (haa * gb - hab * ga) / determinant;
+        a += da;
+        b += db;
+        if (std::abs(da) + std::abs(db) < 1e-9) {
+            break;
+        }
+    }
+    std::fprintf(stderr, "  rescaled: logit(new) = %.4f + %.4f logit(old)\n", a, b);
+    Curve curve;
+    for (const auto& point : builtIn) {
+        curve.push_back({point.raw, logistic(a + std::max(b, 0.0) * logit(point.chance))});
     }
     return curve;
 }

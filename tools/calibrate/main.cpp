@@ -1,4 +1,4 @@
-// merovantile-calibrate [--deals A-B] [--piles 4|5|6] [--threads N] [--check]
+// merovantile-calibrate [--deals A-B] [--piles 4|5|6] [--threads N] [--check] [--own-curve]
 //                       [--games FILE] [--save FILE | --load FILE]
 //
 // Plays the deals with the fair player (normal) on each difficulty and, at every fourth
@@ -7,7 +7,9 @@
 // share, made to rise with the raw share, is that difficulty's calibration curve. The curves
 // are fitted on the first two thirds of the deals and checked on the last third, then fitted
 // again on all of them; the source file of the curves goes to standard output and the check
-// to standard error.
+// to standard error. By default the built-in curves keep their shape and are only rescaled to
+// the games (two numbers for each difficulty, steady on a few hundred games); --own-curve fits
+// curves of their own, which wants thousands.
 //
 // With --check nothing is fitted: the curves built into the program are checked on the deals,
 // which should be others than those they were fitted on, and the exit status says whether
@@ -35,11 +37,13 @@ using namespace mero::solver;
 using namespace mero::calibrate;
 
 struct Options {
-    std::uint32_t first = 1;
-    std::uint32_t last = 90;
+    // Far from any deal the tests play.
+    std::uint32_t first = 1000001;
+    std::uint32_t last = 1000090;
     int onlyPiles = 0; // 0: every difficulty
     int threads = 1;
     bool checkOnly = false;
+    bool ownCurve = false; // fit a curve of its own rather than rescale the built-in one
     std::string gamesPath;
     std::string savePath;
     std::string loadPath;
@@ -49,8 +53,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--check") {
-            options.checkOnly = true;
+        if (option == "--check" || option == "--own-curve") {
+            (option == "--check" ? options.checkOnly : options.ownCurve) = true;
             --i;
             continue;
         }
@@ -124,7 +128,7 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: merovantile-calibrate [--deals A-B] [--piles 4|5|6] [--threads N] "
-                     "[--check] [--games FILE] [--save FILE | --load FILE]\n"
+                     "[--check] [--own-curve] [--games FILE] [--save FILE | --load FILE]\n"
                      "       (--games needs --piles)\n");
         return 2;
     }
@@ -191,11 +195,14 @@ int main(int argc, char** argv) {
             continue;
         }
         const auto [fitting, checking] = splitByDeal(ofDifficulty);
-        std::fprintf(stderr,
-                     "%d piles, fitted on the first two thirds, checked on the last third:\n",
-                     piles);
-        check(fit(fitting), checking, piles);
-        source += curveSource(fit(ofDifficulty), names[piles - 4]);
+        const CalibrationCurve builtIn = calibrationCurve(piles);
+        std::fprintf(
+            stderr, "%d piles, %s, fitted on the first two thirds, checked on the last third:\n",
+            piles, options->ownCurve ? "a curve of its own" : "the built-in curve rescaled");
+        check(options->ownCurve ? fit(fitting) : rescale(builtIn, fitting), checking, piles);
+        source +=
+            curveSource(options->ownCurve ? fit(ofDifficulty) : rescale(builtIn, ofDifficulty),
+                        names[piles - 4]);
     }
     std::fputs((source + curvesSourceEnd()).c_str(), stdout);
     return 0;

@@ -32,12 +32,14 @@ ensure_packages() {
 }
 
 # What every build needs.
-MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libsdl2-dev libx11-xcb-dev)
-# What the tests need on top: GoogleTest, a virtual X display with synthetic input and a window
+MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libsdl2-dev libx11-xcb-dev
+                     libxcb1-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev libx11-data)
+# What the tests need on top: GoogleTest, the sound library the beep loads (its -dev package,
+# whose name holds on every release), a virtual X display with synthetic input and a window
 # manager for the end-to-end tests of the real window, and the desktop's own validators and
 # man for the installed layout.
-MERO_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick openbox
-                    desktop-file-utils appstream-util appstream man-db)
+MERO_TEST_PACKAGES=(libgtest-dev libgmock-dev libasound2-dev xvfb xauth xdotool x11-utils
+                    imagemagick openbox desktop-file-utils appstream-util appstream man-db)
 # What the Debian package's check needs (.ci/run): cpack's dependency finder and lintian.
 MERO_PACKAGE_CHECK_PACKAGES=(dpkg-dev lintian appstream)
 # What the page needs: Debian's emscripten (with the parser its optimiser loads) and Python

@@ -292,7 +292,7 @@ void whitenBeyond(SDL_Surface& surface, int width, int height) {
 X11Presenter* DesktopWindow::x11Presenter() {
     if (!x11PresenterChecked_) {
         x11PresenterChecked_ = true;
-        x11Presenter_ = X11Presenter::forWindow(window_.get());
+        x11Presenter_ = x11PresenterFor(window_.get());
     }
     return x11Presenter_.get();
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Backend.h"
-#include "platform/sdl/DisplayScale.h"
+#include "platform/desktop/DisplayScale.h"
 #include "platform/sdl/SdlHandles.h"
 #include "platform/sdl/X11Presenter.h"
 
@@ -11,6 +11,8 @@
 #include <optional>
 
 namespace platform::sdl {
+
+using desktop::ScreenMapping;
 
 class DesktopWindow {
 public:

@@ -1,8 +1,12 @@
 // Converting icon and cursor images for the desktop.
 #include "platform/sdl/IconSurface.h"
 
+#include "platform/desktop/IconPixels.h"
+
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform::sdl {
 
@@ -14,24 +18,12 @@ SdlSurfacePtr makeIconSurface(const IconImage& icon, int scale) {
     if (!surface) {
         throw std::runtime_error(std::string("cannot make an icon surface: ") + SDL_GetError());
     }
+    const std::vector<std::uint32_t> pixels = desktop::iconArgbPixels(icon, scale);
     for (int y = 0; y < height; ++y) {
-        auto* line = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
-                                               static_cast<std::ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < width; ++x) {
-            const int sx = x / scale;
-            const int sy = y / scale;
-            const Color image = icon.image.pixel(sx, sy) & 0xFFFFFF;
-            const bool seeThrough =
-                icon.mask.containsPixel(sx, sy) && (icon.mask.pixel(sx, sy) & 0xFFFFFF) != 0;
-            Uint32 argb = 0;
-            if (!seeThrough) {
-                argb = 0xFF000000u | ((image & 0xFF) << 16) | (image & 0xFF00) |
-                       ((image >> 16) & 0xFF);
-            } else if (image != 0) {
-                argb = 0xFF000000u; // would invert the screen
-            }
-            line[x] = argb;
-        }
+        std::memcpy(static_cast<Uint8*>(surface->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                    pixels.data() + static_cast<std::size_t>(y) * width,
+                    static_cast<std::size_t>(width) * 4);
     }
     return surface;
 }

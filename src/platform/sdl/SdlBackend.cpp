@@ -2,12 +2,11 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include "platform/IconDecoder.h"
-#include "platform/PictureMemory.h"
 #include "platform/Window.h"
+#include "platform/desktop/StackingOrder.h"
 #include "platform/sdl/DesktopDisplay.h"
 #include "platform/sdl/DisplayLoss.h"
 #include "platform/sdl/IconSurface.h"
-#include "platform/sdl/StackingOrder.h"
 #include "platform/sdl/X11Access.h"
 #include "platform/sdl/X11Exposure.h"
 
@@ -20,6 +19,11 @@
 #include <unistd.h>
 
 namespace platform::sdl {
+
+using desktop::chooseWindowScale;
+using desktop::raiseOrder;
+using desktop::ScaleChoice;
+using desktop::StackedWindow;
 
 class SdlBackend::SdlSession {
 public:
@@ -75,8 +79,6 @@ SdlBackend::SdlBackend(std::optional<int> fixedScale)
         frameIntervalMs_ = std::max(1, (1000 + mode.refresh_rate - 1) / mode.refresh_rate);
     }
     watchX11Exposures();
-    const char* bench = std::getenv("MERO_BENCH");
-    benchTiming_ = bench != nullptr && std::string_view(bench) == "1";
 }
 
 SdlBackend::~SdlBackend() {
@@ -219,7 +221,7 @@ void SdlBackend::setTitle(NativeWindowId id, const std::string& title) {
 void SdlBackend::present(NativeWindowId id, const Rect& changed) {
     if (DesktopWindow* window = find(id)) {
         window->present(changed);
-        noteFirstPresent(*window, changed);
+        bench_.notePresent(window->info(), changed);
     }
     // Putting a picture on the screen can take a round trip (SDL's path, or the first look at
     // a window), which brings events along; the queues say so without a system call, so a
@@ -237,33 +239,6 @@ bool SdlBackend::eventsReadByXcb() const {
     // events it reads then stay in xcb's own queue, where neither the socket nor Xlib's
     // count shows them until a reading check moves them over.
     return display_ != nullptr && XEventsQueued(display_, QueuedAfterReading) > 0;
-}
-
-void SdlBackend::noteFirstPresent(DesktopWindow& window, const Rect& changed) {
-    if (!benchTiming_ || firstPresentSeen_ || window.info().popup ||
-        window.info().source == nullptr) {
-        return;
-    }
-    const Size content = window.info().source->contentSize();
-    const int menuBar = window.info().source->menuBarHeight();
-    if (changed.left > 0 || changed.top > menuBar || changed.right < content.cx ||
-        changed.bottom < content.cy) {
-        return;
-    }
-    firstPresentSeen_ = true;
-    printBenchTime("first-present");
-}
-
-void SdlBackend::printBenchTime(const char* what) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    timespec cpu{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
-    std::fprintf(stderr, "%s %lld %lld %lld\n", what,
-                 static_cast<long long>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000,
-                 static_cast<long long>(cpu.tv_sec) * 1'000'000 + cpu.tv_nsec / 1000,
-                 freshPictureMemoryMicroseconds());
-    std::fflush(stderr);
 }
 
 void SdlBackend::activate(NativeWindowId id) {

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "platform/Backend.h"
+#include "platform/desktop/BenchTiming.h"
+#include "platform/desktop/DisplayScale.h"
+#include "platform/desktop/SignalWatch.h"
 #include "platform/sdl/DesktopWindow.h"
-#include "platform/sdl/DisplayScale.h"
 #include "platform/sdl/SdlHandles.h"
-#include "platform/sdl/SignalWatch.h"
 #include "platform/sdl/ToneBeeper.h"
 
 #include <chrono>
@@ -21,14 +22,13 @@ struct _XDisplay; // Xlib's display connection
 
 namespace platform::sdl {
 
+using desktop::SignalWatch;
+
 class SdlBackend : public Backend {
 public:
     // Opens the display; throws std::runtime_error saying why when there is none. The scale
-    // follows the display's size unless MERO_SCALE (1 ... 8) is set. With MERO_BENCH=1, for
-    // the benchmark, standard error gets "first-present T" at the first present of a whole
-    // client area and "first-idle T" when the program first waits after it (T: microseconds
-    // since the epoch, then the process's CPU time in microseconds, then the part of that CPU
-    // time the first writes to large pictures' fresh memory took).
+    // follows the display's size unless MERO_SCALE (1 ... 8) is set; MERO_BENCH=1 reports the
+    // first painted table (see BenchTiming.h).
     // A scale given here is taken as it is, whatever the display (for tests of the mapping).
     explicit SdlBackend(std::optional<int> fixedScale = std::nullopt);
     ~SdlBackend() override;
@@ -79,8 +79,6 @@ private:
     bool eventsAlreadyRead() const;
     // Whether xcb holds events Xlib has not counted yet (costs a system call).
     bool eventsReadByXcb() const;
-    void noteFirstPresent(DesktopWindow& window, const Rect& changed);
-    static void printBenchTime(const char* what);
     // Learns the window manager's frame from a window that shows one, for placing new ones.
     void learnDesktopFrame();
 
@@ -103,10 +101,8 @@ private:
     bool displayMayHaveEvents_ = true;
     // The connection to the display was lost and the program told to end.
     bool displayLossSeen_ = false;
-    bool benchTiming_ = false;
+    desktop::BenchTiming bench_;
     int frameIntervalMs_ = 16;
-    bool firstPresentSeen_ = false;
-    bool firstIdleSeen_ = false;
 };
 
 } // namespace platform::sdl

@@ -77,10 +77,7 @@ std::optional<InputEvent> SdlBackend::waitEvent(std::optional<std::int64_t> dead
         if (deadlineMs && now >= *deadlineMs) {
             return std::nullopt;
         }
-        if (benchTiming_ && firstPresentSeen_ && !firstIdleSeen_) {
-            firstIdleSeen_ = true;
-            printBenchTime("first-idle");
-        }
+        bench_.noteIdle();
         std::optional<std::int64_t> wakeAt = deadlineMs;
         if (const auto audioCheck = beeper_.nextCheckMs()) {
             wakeAt = wakeAt ? std::min(*wakeAt, *audioCheck) : *audioCheck;

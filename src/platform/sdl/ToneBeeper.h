@@ -3,24 +3,18 @@
 // The audio libraries' complaints about a missing device stay off standard error.
 #pragma once
 
-#include "platform/sdl/AudioLibraryQuiet.h"
+#include "platform/desktop/AudioLibraryQuiet.h"
+#include "platform/desktop/Tone.h"
 
 #include <SDL.h>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace platform::sdl {
 
-inline constexpr int BeepSampleRate = 22050;
-inline constexpr int BeepMilliseconds = 60;
-inline constexpr int BeepFrequency = 800;
-inline constexpr std::int16_t BeepAmplitude = 2500; // about -22 dB of full scale
-
-// A sine tone of `milliseconds` at `frequency`, mono 16-bit, with short ramps at both ends so
-// that it starts and stops without a click.
-std::vector<std::int16_t> makeTone(int sampleRate, int milliseconds, int frequency,
-                                   std::int16_t amplitude);
+using desktop::AudioLibraryQuiet;
+using desktop::BeepMilliseconds;
+using desktop::BeepSampleRate;
 
 class ToneBeeper {
 public:

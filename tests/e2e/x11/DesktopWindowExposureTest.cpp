@@ -91,10 +91,12 @@ TEST_P(NumberedExposure, IsDrawnAgainOnlyWhenReportedAfterTheWindowWasDrawnWhole
     ASSERT_NE(openWindow(), nullptr);
     DesktopWindow& window = *window_;
     content_.client().fill(New);
-    // openWindow drew the whole window; the request about to be made comes after it.
+    // openWindow drew the whole window (through xcb, whose requests Xlib counts only once it
+    // makes one of its own): the server has handled it all once a round trip returns.
+    XSync(x11_.display, False);
     const auto afterRequest = static_cast<std::uint32_t>(
         c.beforeTheDrawing ? LastKnownRequestProcessed(x11_.display) - 100
-                           : NextRequest(x11_.display));
+                           : LastKnownRequestProcessed(x11_.display));
     window.noteExposedArea(Rect{0, 0, 80, 60}, afterRequest);
     window.exposed();
     EXPECT_EQ(window.drawIfShownUndrawn(), c.drawnAgain);

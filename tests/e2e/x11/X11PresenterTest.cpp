@@ -32,7 +32,7 @@ protected:
         x11_ = *handles;
         XSync(x11_.display, False);
         SDL_PumpEvents();
-        presenter_ = X11Presenter::forWindow(window_.get());
+        presenter_ = x11PresenterFor(window_.get());
         return presenter_.get();
     }
 

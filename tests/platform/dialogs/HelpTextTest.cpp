@@ -19,6 +19,7 @@ TEST(HelpText, LinesBecomeHeadingsParagraphsItemsTablesLinksAndKeptLines) {
                                                         "| F1 | Help |\n"
                                                         "|Backspace|  |Undo\n"
                                                         "=> Other topic  \n"
+                                                        "@ keyboard,  deal number ,,keys\n"
                                                         "Last.");
     const std::vector<std::pair<HelpBlockKind, std::string>> expected{
         {HelpBlockKind::Heading, "Title"},
@@ -30,6 +31,7 @@ TEST(HelpText, LinesBecomeHeadingsParagraphsItemsTablesLinksAndKeptLines) {
         {HelpBlockKind::TableRow, "| F1 | Help |"},
         {HelpBlockKind::TableRow, "|Backspace|  |Undo"},
         {HelpBlockKind::TopicLink, "Other topic"},
+        {HelpBlockKind::IndexWords, "keyboard,  deal number ,,keys"},
         {HelpBlockKind::Paragraph, "Last."}};
     ASSERT_EQ(blocks.size(), expected.size());
     for (std::size_t i = 0; i < blocks.size(); ++i) {
@@ -38,6 +40,7 @@ TEST(HelpText, LinesBecomeHeadingsParagraphsItemsTablesLinksAndKeptLines) {
     }
     EXPECT_EQ(blocks[6].cells, (std::vector<std::string>{"F1", "Help"}));
     EXPECT_EQ(blocks[7].cells, (std::vector<std::string>{"Backspace", "", "Undo"}));
+    EXPECT_EQ(blocks[9].cells, (std::vector<std::string>{"keyboard", "deal number", "keys"}));
 }
 
 // Every character 10 pixels wide.
@@ -148,18 +151,37 @@ TEST_P(HelpSearch, FindsTheTopicsWithAWordBeginningSo) {
     const HelpDocument document =
         makeHelpDocument(parseHelpText("# Help\nundo is mentioned in the introduction only\n"
                                        "# Undo\nTakes back a move.\n"
-                                       "# Keys\n| Backspace | Undo |\n"
+                                       "# Keys\n@ keyboard, arrow keys\n| Backspace | Undo |\n"
                                        "# Winning\nA won game can no longer be undone.\n"
-                                       "# Tips\nMostly redo nothing; take it slowly.\n"));
+                                       "# Tips\nMostly redo nothing; take it slowly.\n"
+                                       "@ deal number\n"));
     EXPECT_EQ(topicsContaining(document, GetParam().word), GetParam().topics) << GetParam().word;
 }
 
-INSTANTIATE_TEST_SUITE_P(Words, HelpSearch,
-                         ::testing::Values(SearchCase{"undo", {0, 1, 2}},
-                                           SearchCase{"  UNDO ", {0, 1, 2}},
-                                           SearchCase{"undone", {2}}, SearchCase{"do", {}},
-                                           SearchCase{"slow", {3}}, SearchCase{"", {}},
-                                           SearchCase{"   ", {}}, SearchCase{"introduction", {}}));
+INSTANTIATE_TEST_SUITE_P(
+    Words, HelpSearch,
+    ::testing::Values(SearchCase{"undo", {0, 1, 2}}, SearchCase{"  UNDO ", {0, 1, 2}},
+                      SearchCase{"undone", {2}}, SearchCase{"do", {}}, SearchCase{"slow", {3}},
+                      SearchCase{"", {}}, SearchCase{"   ", {}}, SearchCase{"introduction", {}},
+                      // index words, whole or begun, and words that lie apart in a topic
+                      SearchCase{"Keyboard", {1}}, SearchCase{"arrow", {1}},
+                      SearchCase{"deal number", {3}}, SearchCase{"number  deal", {3}},
+                      SearchCase{"back move", {0}}, SearchCase{"undo keyboard", {1}},
+                      SearchCase{"undo slow", {}}));
+
+// Index words are for Search: no page shows them.
+TEST(HelpText, IndexWordsAreNotShown) {
+    const HelpDocument document = makeHelpDocument(
+        parseHelpText("# Help\nintro\n# Keys\n@ keyboard, everyday\nPress them.\n"));
+    ASSERT_EQ(document.topics.size(), 1u);
+    EXPECT_EQ(document.topics[0].indexWords, (std::vector<std::string>{"keyboard", "everyday"}));
+    for (const int page : {HelpContentsPage, 0}) {
+        const HelpPage laidOut = layoutHelpPage(helpPageBlocks(document, page), 400, tenEach);
+        for (const HelpLine& line : laidOut.lines) {
+            EXPECT_EQ(line.text.find("everyday"), std::string::npos) << line.text;
+        }
+    }
+}
 
 } // namespace
 } // namespace platform::testing

@@ -40,6 +40,31 @@ TEST_F(InputTest, AcceleratorKeysReachTheCommandHandlerAndOtherKeysTheKeyHandler
     EXPECT_EQ(main->only("key"), (std::vector<std::string>{"key 8 shift", "key 114"}));
 }
 
+// The main window's accelerators hold while a popup it owns has the keyboard, as its menus
+// do; a window of its own (as the help viewer is) keeps its keys.
+TEST_F(InputTest, AcceleratorsHoldInTheMainWindowsPopupsButNotInItsOtherWindows) {
+    WindowAttributes popupAttributes = overlappedAt100();
+    popupAttributes.style = WS_POPUP | WS_CAPTION | WS_VISIBLE;
+    RecordingWindow popup(main, popupAttributes);
+    RecordingWindow ownWindow(main, overlappedAt100());
+    ASSERT_TRUE(popup.create());
+    ASSERT_TRUE(ownWindow.create());
+
+    popup.setFocus();
+    harness.settle();
+    harness.key("F2");
+    harness.key("F3");
+    EXPECT_EQ(main->only("command"), (std::vector<std::string>{"command 101 1"}));
+    EXPECT_EQ(popup.only("key"), (std::vector<std::string>{"key 114"}));
+
+    main->log.clear();
+    ownWindow.setFocus();
+    harness.settle();
+    harness.key("F2");
+    EXPECT_TRUE(main->only("command").empty());
+    EXPECT_EQ(ownWindow.only("key"), (std::vector<std::string>{"key 113"}));
+}
+
 TEST_F(InputTest, CapturedWindowGetsMovesAndReleasesOutsideItInItsClientCoordinates) {
     main->onLeftUp = nullptr;
     harness.press({10, 10});

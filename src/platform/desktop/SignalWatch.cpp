@@ -1,12 +1,12 @@
 // The self-pipe behind SignalWatch.
-#include "platform/sdl/SignalWatch.h"
+#include "platform/desktop/SignalWatch.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
 #include <unistd.h>
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 namespace {
 
@@ -69,4 +69,4 @@ bool SignalWatch::takeSignal() {
     return arrived;
 }
 
-} // namespace platform::sdl
+} // namespace platform::desktop

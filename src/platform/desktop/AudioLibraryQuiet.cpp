@@ -1,10 +1,10 @@
 // Silent message handlers for ALSA and JACK, set through the same shared objects SDL opens.
-#include "platform/sdl/AudioLibraryQuiet.h"
+#include "platform/desktop/AudioLibraryQuiet.h"
 
 #include <dlfcn.h>
 #include <initializer_list>
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 namespace {
 
@@ -61,4 +61,4 @@ AudioLibraryQuiet::~AudioLibraryQuiet() {
     }
 }
 
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 // The first column from which every row of the band (`width` pixels each, row after row) is
 // the colour of its top right pixel; `width` when the right-most column is not all that colour.
@@ -15,4 +15,4 @@ int plainColumnsFrom(std::span<const std::uint32_t> band, int width, int height)
 // Keeps the first `keep` pixels of each row, row after row from the start of `band`.
 void keepLeftColumns(std::span<std::uint32_t> band, int width, int height, int keep);
 
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 struct StackedWindow {
     NativeWindowId id = 0;
@@ -19,4 +19,4 @@ struct StackedWindow {
 std::vector<NativeWindowId> raiseOrder(NativeWindowId front,
                                        const std::vector<StackedWindow>& windows);
 
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -4,7 +4,7 @@
 // lives; a missing library is simply skipped.
 #pragma once
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 class AudioLibraryQuiet {
 public:
@@ -18,4 +18,4 @@ private:
     void* jack_ = nullptr;
 };
 
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 // The table window's content at scale 1 (menu strip and client), what the scale is chosen for.
 inline constexpr Size ReferenceContentSize{514, 400};
@@ -63,4 +63,4 @@ private:
     }
 };
 
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -1,10 +1,10 @@
 // Choosing the window scale from the display's size.
-#include "platform/sdl/DisplayScale.h"
+#include "platform/desktop/DisplayScale.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 int chooseScale(Size display) {
     const int byWidth = display.cx * 85 / (100 * ReferenceContentSize.cx);
@@ -52,4 +52,4 @@ ScaleChoice chooseWindowScale(const char* requested, Size workArea) {
     return {*asked, ""};
 }
 
-} // namespace platform::sdl
+} // namespace platform::desktop

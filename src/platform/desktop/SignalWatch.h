@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 class SignalWatch {
 public:
@@ -27,4 +27,4 @@ private:
     struct sigaction previousInterrupt_ {};
 };
 
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -1,12 +1,12 @@
 // The plain right-hand part of a band goes to the X server as a filled rectangle: every pixel
 // it leaves out must be that colour, and the pixels kept must come out row after row.
-#include "platform/sdl/PlainColumns.h"
+#include "platform/desktop/PlainColumns.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::desktop {
 namespace {
 
 // A band drawn as text, a row per string: '.' is the plain colour, any other letter another.
@@ -55,4 +55,4 @@ TEST(KeepLeftColumns, PacksTheKeptPixelsOfEachRowRowAfterRow) {
 }
 
 } // namespace
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -1,9 +1,9 @@
 // The raising order of owned windows.
-#include "platform/sdl/StackingOrder.h"
+#include "platform/desktop/StackingOrder.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 std::vector<NativeWindowId> raiseOrder(NativeWindowId front,
                                        const std::vector<StackedWindow>& windows) {
@@ -21,4 +21,4 @@ std::vector<NativeWindowId> raiseOrder(NativeWindowId front,
     return order;
 }
 
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -1,8 +1,8 @@
-#include "platform/sdl/PlainColumns.h"
+#include "platform/desktop/PlainColumns.h"
 
 #include <cstring>
 
-namespace platform::sdl {
+namespace platform::desktop {
 
 int plainColumnsFrom(std::span<const std::uint32_t> band, int width, int height) {
     if (width <= 0 || height <= 0) {
@@ -32,4 +32,4 @@ void keepLeftColumns(std::span<std::uint32_t> band, int width, int height, int k
     }
 }
 
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -1,9 +1,9 @@
 // Owned windows are raised after their owner, so that they stay above it.
-#include "platform/sdl/StackingOrder.h"
+#include "platform/desktop/StackingOrder.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform::desktop {
 namespace {
 
 struct RaiseCase {
@@ -43,4 +43,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RaiseCase>& info) { return info.param.name; });
 
 } // namespace
-} // namespace platform::sdl
+} // namespace platform::desktop

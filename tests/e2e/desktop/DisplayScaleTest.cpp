@@ -1,9 +1,9 @@
 // The window scale chosen for a display, and positions mapped between desktop and table.
-#include "platform/sdl/DisplayScale.h"
+#include "platform/desktop/DisplayScale.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::sdl {
+namespace platform::desktop {
 namespace {
 
 struct ScaleCase {
@@ -96,4 +96,4 @@ TEST(ScreenMapping, LayerScreenSitsAtTheDisplayOriginEnlargedByTheScale) {
 }
 
 } // namespace
-} // namespace platform::sdl
+} // namespace platform::desktop

@@ -1,10 +1,10 @@
 // Termination signals read from the pipe, and the earlier handlers given back.
-#include "platform/sdl/SignalWatch.h"
+#include "platform/desktop/SignalWatch.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
 
-namespace platform::sdl {
+namespace platform::desktop {
 namespace {
 
 void ignoreSignal(int) {}
@@ -43,4 +43,4 @@ TEST(SignalWatch, GivesBackThePreviousHandlers) {
 }
 
 } // namespace
-} // namespace platform::sdl
+} // namespace platform::desktop
