@@ -68,7 +68,11 @@ enum class InputType {
     MouseWheel, // the wheel turned by `wheelNotches`, with the pointer at `position`
     KeyDown,
     KeyUp,
-    Text,         // typed text, UTF-8, after the key that made it
+    // Typed text in `text`, UTF-8, after the key that made it: whole characters as the layout,
+    // dead keys, compose or an input method finished them (never the dead key alone). Keys
+    // held as commands (Control or Alt, but not AltGr) send none. Each character reaches the
+    // window with the keyboard as one WM_CHAR.
+    Text,
     CloseRequest, // the desktop's close button, or a termination signal for the main window
     Minimize,
     Restore,

@@ -2,6 +2,7 @@
 // smeared copies.
 #include "platform/Font.h"
 
+#include "platform/FallbackFont.h"
 #include "platform/Resources.h"
 
 #include <algorithm>
@@ -66,13 +67,19 @@ const std::string& Font::faceName() const {
     return file_->faceName;
 }
 
+// Our own glyph first, then the fallback's, then the box.
 const Glyph& Font::glyphFor(char32_t c) const {
-    const auto found = file_->glyphs.find(c);
-    return found != file_->glyphs.end() ? found->second : file_->glyphs.at(ReplacementCharacter);
+    if (const auto own = file_->glyphs.find(c); own != file_->glyphs.end())
+        return own->second;
+    const FontFile& fallback = fallbackGlyphs();
+    if (const auto drawn = fallback.glyphs.find(c); drawn != fallback.glyphs.end())
+        return drawn->second;
+    return file_->glyphs.at(ReplacementCharacter);
 }
 
 bool Font::hasGlyph(char32_t c) const {
-    return c != ReplacementCharacter && file_->glyphs.count(c) != 0;
+    return c != ReplacementCharacter &&
+           (file_->glyphs.count(c) != 0 || fallbackGlyphs().glyphs.count(c) != 0);
 }
 
 int Font::advance(char32_t c) const {

@@ -48,9 +48,11 @@ public:
     bool italic() const { return italic_; }
     bool bold() const { return bold_; }
 
-    // Whether the font draws this character itself rather than as the neutral box.
+    // Whether the font, or the fallback glyphs behind every font, draws this character
+    // rather than the neutral box.
     bool hasGlyph(char32_t c) const;
-    // Pixels the pen moves after this character; unknown characters are a neutral box.
+    // Pixels the pen moves after this character, a fallback glyph's as our own; characters
+    // no font has are a neutral box.
     int advance(char32_t c) const;
     // Extra columns an italic slant draws past the last advance.
     int overhang() const;

@@ -4,6 +4,7 @@
 #include "platform/TextFormat.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace platform {
 namespace {
@@ -32,6 +33,42 @@ std::vector<Marked> applyPrefixes(const std::u32string& chars, bool prefixes) {
         underlineNext = false;
     }
     return out;
+}
+
+bool isRightToLeft(char32_t c) {
+    return c >= 0x0590 && c <= 0x05FF; // Hebrew
+}
+
+// Spaces and signs take the direction of the letters around them; letters and digits of
+// left-to-right scripts keep their own.
+bool takesItsNeighboursDirection(char32_t c) {
+    return c == U' ' || (c < 0x80 && !std::isalnum(static_cast<unsigned char>(c))) ||
+           (c >= 0x2000 && c <= 0x206F);
+}
+
+// Hebrew reads from right to left: each run of its letters, with the spaces and signs between
+// two of them, is drawn mirrored in the room the run takes, so a name reads as it was typed.
+void mirrorRightToLeftRuns(const Font& font, TextLine& line) {
+    auto& chars = line.chars;
+    std::size_t at = 0;
+    while (at < chars.size()) {
+        if (!isRightToLeft(chars[at].code)) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at + 1; // past the run's last right-to-left letter
+        for (std::size_t next = end; next < chars.size(); ++next) {
+            if (isRightToLeft(chars[next].code))
+                end = next + 1;
+            else if (!takesItsNeighboursDirection(chars[next].code))
+                break;
+        }
+        const int left = chars[at].x;
+        const int right = chars[end - 1].x + font.advance(chars[end - 1].code);
+        for (std::size_t i = at; i < end; ++i)
+            chars[i].x = left + right - chars[i].x - font.advance(chars[i].code);
+        at = end;
+    }
 }
 
 class LineBuilder {
@@ -64,6 +101,7 @@ public:
             x += advanceAt(chars[i], x);
         }
         line.width = x > 0 ? x + font_.overhang() : 0;
+        mirrorRightToLeftRuns(font_, line);
         return line;
     }
 

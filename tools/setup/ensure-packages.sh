@@ -31,9 +31,10 @@ ensure_packages() {
     fi
 }
 
-# What every build needs.
+# What every build needs; unifont's hex source gives the glyphs beyond our own fonts.
 MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libsdl2-dev libx11-xcb-dev
-                     libxcb1-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev libx11-data)
+                     libxcb1-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev libx11-data
+                     unifont)
 # What the tests need on top: GoogleTest, the sound library the beep loads (its -dev package,
 # whose name holds on every release), a virtual X display with synthetic input and a window
 # manager for the end-to-end tests of the real window, and the desktop's own validators and
@@ -42,8 +43,8 @@ MERO_TEST_PACKAGES=(libgtest-dev libgmock-dev libasound2-dev xvfb xauth xdotool 
                     imagemagick openbox desktop-file-utils appstream-util appstream man-db)
 # What the Debian package's check needs (.ci/run): cpack's dependency finder and lintian.
 MERO_PACKAGE_CHECK_PACKAGES=(dpkg-dev lintian appstream)
-# What the page needs: Debian's emscripten (with the parser its optimiser loads) and Python
-# for the local file server.
-MERO_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build python3)
+# What the page needs: Debian's emscripten (with the parser its optimiser loads), Python
+# for the local file server, and unifont's hex source as every build.
+MERO_WEB_PACKAGES=(emscripten node-acorn cmake ninja-build python3 unifont)
 # What the browser test needs on top: Debian's Chromium, driven through its DevTools protocol.
 MERO_BROWSER_TEST_PACKAGES=(chromium)

@@ -209,6 +209,11 @@ void Harness::settle() {
     application_->pumpUntilIdle();
 }
 
+void Harness::whenUnanswered(std::function<void(Window& modal)> handler) {
+    backend_.setMissingAnswerHandler(
+        [handler = std::move(handler)](Window& modal, const std::string&) { handler(modal); });
+}
+
 void Harness::answer(std::string target, std::optional<std::string> typedText,
                      std::int64_t afterMs) {
     backend_.queueAnswer({std::move(target), std::move(typedText), afterMs});

@@ -89,6 +89,10 @@ public:
     // text without '&' is target; typed text goes into its edit field first.
     void answer(std::string target, std::optional<std::string> typedText = std::nullopt,
                 std::int64_t afterMs = 0);
+    // What the scripted user does in a modal window that waits with no answer queued: act in
+    // it as a player would (type, read its picture) and queue an answer. A window still left
+    // without one is ended with 2 (cancel).
+    void whenUnanswered(std::function<void(Window& modal)> handler);
 
     // Reading
 

@@ -2,6 +2,7 @@
 #include "platform/sdl/KeyMap.h"
 
 #include <array>
+#include <cctype>
 #include <utility>
 
 namespace platform::sdl {
@@ -44,6 +45,19 @@ Modifiers modifiersFromSdl(Uint16 keyModifiers) {
     return {.shift = (keyModifiers & KMOD_SHIFT) != 0,
             .control = (keyModifiers & KMOD_CTRL) != 0,
             .alt = (keyModifiers & KMOD_ALT) != 0};
+}
+
+bool isTyping(Uint16 keyModifiers, std::string_view text) {
+    const bool control = (keyModifiers & KMOD_CTRL) != 0;
+    const bool leftAlt = (keyModifiers & KMOD_LALT) != 0;
+    const bool rightAlt = (keyModifiers & KMOD_RALT) != 0;
+    if (!control && !leftAlt && !rightAlt) {
+        return true;
+    }
+    const bool altGr = (rightAlt && !leftAlt && !control) || (control && (leftAlt || rightAlt));
+    const bool plainLetterOrDigit =
+        text.size() == 1 && std::isalnum(static_cast<unsigned char>(text.front())) != 0;
+    return altGr && !text.empty() && !plainLetterOrDigit;
 }
 
 } // namespace platform::sdl

@@ -4,6 +4,7 @@
 #include "platform/VirtualKeys.h"
 
 #include <SDL.h>
+#include <string_view>
 
 namespace platform::sdl {
 
@@ -12,5 +13,11 @@ namespace platform::sdl {
 int virtualKeyFromSdl(SDL_Keycode key);
 
 Modifiers modifiersFromSdl(Uint16 keyModifiers);
+
+// Whether text the desktop reports with these modifiers held is typing. With Control or Alt
+// a key is a command (a menu's mnemonic, whose text is the plain letter or digit), but AltGr
+// types: the desktop reports it as the right Alt, or as Control and Alt together, and its
+// text is a character of the key's own (€, ł, @ ...).
+bool isTyping(Uint16 keyModifiers, std::string_view text);
 
 } // namespace platform::sdl

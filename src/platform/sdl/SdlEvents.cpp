@@ -144,8 +144,8 @@ void SdlBackend::translate(const SDL_Event& event) {
     }
     case SDL_TEXTINPUT: {
         DesktopWindow* window = findBySdlId(event.text.windowID);
-        // With Alt or Control held a key is a command (a menu's mnemonic), never typing.
-        if (window == nullptr || (SDL_GetModState() & (KMOD_ALT | KMOD_CTRL)) != 0) {
+        if (window == nullptr ||
+            !isTyping(static_cast<Uint16>(SDL_GetModState()), event.text.text)) {
             break;
         }
         InputEvent text = eventFor(InputType::Text, window->id());

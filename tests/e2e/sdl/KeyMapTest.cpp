@@ -39,5 +39,33 @@ TEST(KeyModifiers, EitherSideOfAModifierCounts) {
     EXPECT_EQ(modifiersFromSdl(KMOD_NONE), Modifiers{});
 }
 
+struct TypingCase {
+    Uint16 modifiers;
+    const char* text;
+    bool typing;
+};
+
+class TextWithModifiers : public testing::TestWithParam<TypingCase> {};
+
+TEST_P(TextWithModifiers, IsTypingUnlessAKeyWithAltOrControlGaveItsPlainLetter) {
+    EXPECT_EQ(isTyping(GetParam().modifiers, GetParam().text), GetParam().typing);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modifiers, TextWithModifiers,
+                         testing::Values(TypingCase{KMOD_NONE, "a", true},
+                                         TypingCase{KMOD_LSHIFT | KMOD_CAPS, "\xC3\x89", true},
+                                         // AltGr, reported as the right Alt or as Control with Alt
+                                         TypingCase{KMOD_RALT, "\xE2\x82\xAC", true},
+                                         TypingCase{KMOD_RALT, "@", true},
+                                         TypingCase{KMOD_RALT | KMOD_LSHIFT, "\xC5\x81", true},
+                                         TypingCase{KMOD_LCTRL | KMOD_RALT, "\xC5\x82", true},
+                                         // commands: the plain letter or digit of Alt+key, and
+                                         // anything with Control or the left Alt alone
+                                         TypingCase{KMOD_RALT, "g", false},
+                                         TypingCase{KMOD_LCTRL | KMOD_LALT, "7", false},
+                                         TypingCase{KMOD_LALT, "\xC3\xA9", false},
+                                         TypingCase{KMOD_LCTRL, "\xE2\x82\xAC", false},
+                                         TypingCase{KMOD_RCTRL, "c", false}));
+
 } // namespace
 } // namespace platform::sdl

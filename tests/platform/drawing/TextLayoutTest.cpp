@@ -4,6 +4,7 @@
 #include "platform/TextFormat.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -48,6 +49,19 @@ TEST(TextLayoutTest, WrappedLinesDropTheSpacesAtTheBreak) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(textOf(lines[0]), U"ab");
     EXPECT_EQ(textOf(lines[1]), U"cd ef");
+}
+
+TEST(TextLayoutTest, HebrewRunsAreMirroredInTheirRoomAndTheRestStaysInPlace) {
+    const Font& font = Font::systemFixed();
+    // "ab", then Hebrew alef bet, a space, gimel, then " 12": the run is the Hebrew letters
+    // and the space between them, not the space after.
+    const auto lines = layoutText(font, "ab \u05D0\u05D1 \u05D2 12", dt::SingleLine, 0);
+    ASSERT_EQ(lines[0].chars.size(), 10u);
+    std::vector<int> xs;
+    for (const auto& c : lines[0].chars)
+        xs.push_back(c.x / 8);
+    EXPECT_EQ(xs, (std::vector<int>{0, 1, 2, 6, 5, 4, 3, 7, 8, 9}));
+    EXPECT_EQ(lines[0].width, 10 * 8);
 }
 
 struct Utf8Case {
