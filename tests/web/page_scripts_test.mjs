@@ -38,6 +38,16 @@ test('the scale fills the screen, whole where that wastes at most a fifth', () =
   }
 });
 
+test('on a phone 412 CSS pixels wide the table fits across and its text stays readable', () => {
+  const SystemFontHeight = 16; // table pixels
+  for (const ratio of [1.5, 2, 2.5, 2.625, 2.75, 3, 3.5, 4]) {
+    const width = Math.floor(412 * ratio);
+    const scale = meroScale.choose(width, Math.floor(915 * ratio), null);
+    assert.ok(meroScale.Table.width * scale <= width, `ratio ${ratio}: the table fits across`);
+    assert.ok(SystemFontHeight * scale / ratio >= 9, `ratio ${ratio}: text ${SystemFontHeight * scale / ratio} CSS px high`);
+  }
+});
+
 test('the canvas takes the most units whose CSS size the browser lays out exactly', () => {
   const cases = [
     { name: 'whole ratio', most: 640, scale: 2, ratio: 1, units: 640 },
@@ -83,9 +93,13 @@ test('a finger plays as the mouse', () => {
     { name: 'drag presses where it began and lets go where it ends',
       steps: [['down', 1, 50, 60], ['move', 1, 58, 60], ['move', 1, 80, 90], ['up', 1, 81, 91]],
       sent: ['move 50,60 0', 'down 50,60 0', 'move 80,90 0', 'up 81,91 0'] },
-    { name: 'held still for half a second is the right button',
-      steps: [['down', 1, 50, 60], ['wait', 499], ['move', 1, 52, 61], ['wait', 500], ['up', 1, 52, 61]],
-      sent: ['move 50,60 2', 'down 50,60 2', 'up 50,60 2'] },
+    { name: 'held still for half a second presses the right button until lifted',
+      steps: [['down', 1, 50, 60], ['wait', 499], ['move', 1, 52, 61], ['wait', 500], ['move', 1, 53, 61],
+        ['up', 1, 53, 62]],
+      sent: ['move 50,60 2', 'down 50,60 2', 'move 53,61 2', 'up 53,62 2'] },
+    { name: 'a right press the browser takes away is let go where it began',
+      steps: [['down', 1, 50, 60], ['wait', 500], ['cancel', 1]],
+      sent: ['move 50,60 2', 'down 50,60 2', 'move 50,60 2', 'up 50,60 2'] },
     { name: 'a drag does not turn into a long press',
       steps: [['down', 1, 50, 60], ['move', 1, 70, 60], ['wait', 500], ['up', 1, 70, 60]],
       sent: ['move 50,60 0', 'down 50,60 0', 'move 70,60 0', 'up 70,60 0'] },
