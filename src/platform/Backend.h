@@ -134,6 +134,11 @@ public:
     // are not shown to anyone, as on the headless screen).
     virtual int frameIntervalMs() const { return 0; }
 
+    // Where a maximised window's content (menu strip and client, screen coordinates) goes when
+    // the backend knows it better than the layer's reckoning from the screen's size, which
+    // leaves room for a title bar above; nothing otherwise.
+    virtual std::optional<Rect> maximizedContent() const { return std::nullopt; }
+
     // A modal window's nested loop starts (the headless backend applies its scripted answer).
     virtual void modalLoopStarted(Window& modal) = 0;
     virtual void modalLoopEnded(Window& /*modal*/) {}

@@ -7,6 +7,7 @@
 #include "platform/Window.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -282,6 +283,12 @@ void Window::showWindow(ShowCommand command) {
         Size screen = backend.screenSize();
         FrameInsets insets = frameInsets(attributes_.style, menuBarHeight());
         Rect outer{-insets.left, -insets.left, screen.cx + insets.right, screen.cy + insets.bottom};
+        if (const std::optional<Rect> content = backend.maximizedContent()) {
+            // Taken as it is, so that the desktop does not resize the window again at once:
+            // the picture would be made twice.
+            outer = Rect{content->left - insets.left, content->top - (insets.top - menuBarHeight()),
+                         content->right + insets.right, content->bottom + insets.bottom};
+        }
         visible_ = true;
         showState_ = ShowState::Maximized;
         setOuterRect(outer);

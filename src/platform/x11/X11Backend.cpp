@@ -70,6 +70,16 @@ Size X11Backend::screenSize() const {
     return mapping_.toLayer(displaySize_);
 }
 
+std::optional<Rect> X11Backend::maximizedContent() const {
+    if (display_->windowManager) {
+        return std::nullopt;
+    }
+    const Rect& area = display_->workArea;
+    const Point origin = mapping_.toLayer(Point{area.left, area.top});
+    const Size size = mapping_.toLayer(Size{area.width(), area.height()});
+    return Rect{origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
+}
+
 std::int64_t X11Backend::nowMs() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                  start_)

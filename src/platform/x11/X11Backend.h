@@ -54,6 +54,8 @@ public:
     void setCapture(NativeWindowId id) override;
     void beep(int type) override;
     int frameIntervalMs() const override { return 16; }
+    // Without a window manager a maximised window covers the work area.
+    std::optional<Rect> maximizedContent() const override;
     std::optional<InputEvent> waitEvent(std::optional<std::int64_t> deadlineMs) override;
     std::optional<InputEvent> pollEvent() override;
     void modalLoopStarted(Window& modal) override;
@@ -70,6 +72,10 @@ private:
     void translateKey(const xcb_key_press_event_t& event, bool press);
     void translateConfigure(const xcb_configure_notify_event_t& event);
     void translateProperty(const xcb_property_notify_event_t& event);
+    // Reads the state the window manager gave the window; tells the layer when it changed.
+    void followWindowManagerState(X11Window& window);
+    // Tells the layer of a place or size the desktop gave the window.
+    void followGeometry(X11Window& window, const X11Window::Geometry& geometry);
     // The window mouse input goes to, and the point in its content.
     X11Window* mouseTarget(xcb_window_t under);
     Point contentPoint(X11Window& target, xcb_window_t reported, Point at, Point root) const;

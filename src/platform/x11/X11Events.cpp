@@ -3,6 +3,7 @@
 #include "platform/x11/X11Backend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <exception>
@@ -67,9 +68,16 @@ std::optional<InputEvent> X11Backend::waitEvent(std::optional<std::int64_t> dead
         // Only now, with the layer's own painting done: a window shown or uncovered with a
         // paint of the layer still to come is then drawn once, not a second time before it.
         if (!displayLossSeen_) {
+            const auto now = std::chrono::steady_clock::now();
             for (auto& [id, window] : windows_) {
+                if (const auto settled = window->takeSettled(now)) {
+                    followGeometry(*window, *settled);
+                }
                 window->sendPresented();
                 window->drawOwed();
+            }
+            if (!pending_.empty()) {
+                continue;
             }
         }
         const std::int64_t now = nowMs();
@@ -80,6 +88,14 @@ std::optional<InputEvent> X11Backend::waitEvent(std::optional<std::int64_t> dead
         std::optional<std::int64_t> wakeAt = deadlineMs;
         if (const auto soundCheck = beeper_.nextCheckMs()) {
             wakeAt = wakeAt ? std::min(*wakeAt, *soundCheck) : *soundCheck;
+        }
+        for (const auto& [id, window] : windows_) {
+            if (const auto ends = window->settlingEnds()) {
+                const std::int64_t endsMs = now + std::chrono::ceil<std::chrono::milliseconds>(
+                                                      *ends - std::chrono::steady_clock::now())
+                                                      .count();
+                wakeAt = wakeAt ? std::min(*wakeAt, endsMs) : endsMs;
+            }
         }
         const int timeout =
             wakeAt ? static_cast<int>(std::clamp<std::int64_t>(*wakeAt - now, 0, INT_MAX)) : -1;
@@ -292,15 +308,29 @@ void X11Backend::translateConfigure(const xcb_configure_notify_event_t& event) {
         }
         position = {reply->dst_x, reply->dst_y};
     }
-    if (const auto size = window->contentSizeIfResizedByUser({event.width, event.height})) {
-        push(InputType::Resized, window->id());
-        pending_.back().size = *size;
-    }
-    if (window->showState() == ShowState::Minimized || window->showState() == ShowState::Hidden) {
+    // A window manager may move and size the window it maximises or restores before it says
+    // so in the window's state: the layer learns the state first, or it would take the new
+    // place for the one to go back to.
+    followWindowManagerState(*window);
+    const X11Window::Geometry geometry{position, Size{event.width, event.height}};
+    if (!synthetic && window->settling(std::chrono::steady_clock::now())) {
+        window->hold(geometry);
         return;
     }
-    if (const auto outer = window->outerPositionIfMovedByUser(position)) {
-        push(InputType::Moved, window->id());
+    window->endSettling();
+    followGeometry(*window, geometry);
+}
+
+void X11Backend::followGeometry(X11Window& window, const X11Window::Geometry& geometry) {
+    if (const auto size = window.contentSizeIfResizedByUser(geometry.size)) {
+        push(InputType::Resized, window.id());
+        pending_.back().size = *size;
+    }
+    if (window.showState() == ShowState::Minimized || window.showState() == ShowState::Hidden) {
+        return;
+    }
+    if (const auto outer = window.outerPositionIfMovedByUser(geometry.position)) {
+        push(InputType::Moved, window.id());
         pending_.back().position = *outer;
     }
 }
@@ -317,26 +347,31 @@ void X11Backend::translateProperty(const xcb_property_notify_event_t& event) {
     if (event.atom != atoms[AtomName::WmState] && event.atom != atoms[AtomName::NetWmState]) {
         return;
     }
-    X11Window* window = findByXid(event.window);
+    if (X11Window* window = findByXid(event.window)) {
+        followWindowManagerState(*window);
+    }
+}
+
+void X11Backend::followWindowManagerState(X11Window& window) {
     // Without a window manager the properties are only ours: nobody changed the state.
-    if (window == nullptr || window->showState() == ShowState::Hidden || !display_->windowManager) {
+    if (window.showState() == ShowState::Hidden || !display_->windowManager) {
         return;
     }
-    const ShowState before = window->showState();
-    const ShowState now = window->stateFromWindowManager();
+    const ShowState before = window.showState();
+    const ShowState now = window.stateFromWindowManager();
     if (now == before) {
         return;
     }
-    window->noteState(now);
+    window.noteState(now);
     switch (now) {
     case ShowState::Minimized:
-        push(InputType::Minimize, window->id());
+        push(InputType::Minimize, window.id());
         break;
     case ShowState::Maximized:
-        push(InputType::Maximize, window->id());
+        push(InputType::Maximize, window.id());
         break;
     case ShowState::Normal:
-        push(InputType::Restore, window->id());
+        push(InputType::Restore, window.id());
         break;
     case ShowState::Hidden:
         break;

@@ -193,12 +193,20 @@ void X11Window::place(const Rect& outer, const Rect& content) {
     }
     const Point wanted = mapping_.toDesktop(topLeft(content));
     const bool moved = wanted != placedAt_;
+    const bool restoring = restoredByDesktop_;
+    restoredByDesktop_ = false;
     placedAt_ = wanted;
     if (sized) {
         placedSize_ = mapping_.toDesktop(Size{content.width(), content.height()});
         stale_ = true;
     }
     if (!moved && !sized) {
+        return;
+    }
+    if (restoring) {
+        // The window manager is putting the window back where it was before it maximised or
+        // iconified it, which is the place the layer gives now; asking for it as well would
+        // reach the manager in the middle of its restoring, and it would keep the larger size.
         return;
     }
     setNormalHints();
@@ -473,13 +481,35 @@ ShowState X11Window::stateFromWindowManager() const {
     return ShowState::Normal;
 }
 
+std::optional<X11Window::Geometry>
+X11Window::takeSettled(std::chrono::steady_clock::time_point now) {
+    if (!held_ || settling(now)) {
+        return std::nullopt;
+    }
+    const Geometry settled = *held_;
+    held_.reset();
+    return settled;
+}
+
+std::optional<std::chrono::steady_clock::time_point> X11Window::settlingEnds() const {
+    if (!held_) {
+        return std::nullopt;
+    }
+    return settlingUntil_;
+}
+
 void X11Window::noteState(ShowState state) {
+    constexpr std::chrono::milliseconds SettlingTime{300};
+    settlingUntil_ = std::chrono::steady_clock::now() + SettlingTime;
     if (state_ == ShowState::Normal && state != ShowState::Normal) {
         normalPlace_ = placedAt_;
     }
     if (state == ShowState::Normal &&
-        (state_ == ShowState::Maximized || state_ == ShowState::Minimized) && normalPlace_) {
-        placedAt_ = *normalPlace_;
+        (state_ == ShowState::Maximized || state_ == ShowState::Minimized)) {
+        if (normalPlace_) {
+            placedAt_ = *normalPlace_;
+        }
+        restoredByDesktop_ = true;
     }
     if (state_ == ShowState::Minimized && state != ShowState::Minimized) {
         stale_ = true;

@@ -68,6 +68,24 @@ public:
     // The desktop changed the state itself (the user minimised, restored or maximised).
     void noteState(ShowState state);
     void noteParent(xcb_window_t parent) { parent_ = parent; }
+
+    // A window manager changing the window's state moves and sizes it in steps (a restored
+    // window first shows its maximised size in its new frame): from the change until the
+    // manager says where it put it (a synthetic configure) or a moment passes, its reports
+    // are held, and only the last counts.
+    struct Geometry {
+        Point position; // the content's, on the screen
+        Size size;
+    };
+    bool settling(std::chrono::steady_clock::time_point now) const { return now < settlingUntil_; }
+    void hold(const Geometry& geometry) { held_ = geometry; }
+    void endSettling() {
+        settlingUntil_ = {};
+        held_.reset();
+    }
+    // The report held back once the moment passed without the manager's word.
+    std::optional<Geometry> takeSettled(std::chrono::steady_clock::time_point now);
+    std::optional<std::chrono::steady_clock::time_point> settlingEnds() const;
     xcb_window_t parent() const { return parent_; }
 
 private:
@@ -100,6 +118,9 @@ private:
     // Where the content was when the window last left its normal state: the place the desktop
     // itself puts it back when it restores the window.
     std::optional<Point> normalPlace_;
+    bool restoredByDesktop_ = false; // and the desktop just did, with nothing placed since
+    std::chrono::steady_clock::time_point settlingUntil_{};
+    std::optional<Geometry> held_;
     // Until when a newly shown window may still be where the window manager put it while
     // taking it in, rather than where we asked for it.
     std::chrono::steady_clock::time_point unsettledPlaceUntil_{};
