@@ -1,5 +1,5 @@
 // The page's own scripts outside the browser: the scale it chooses for a screen, and the
-// gestures that play a finger as the mouse.
+// gestures that play a finger as the mouse, and what a key sends the game.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -119,4 +119,29 @@ test('a finger plays as the mouse', () => {
       sent: ['move 10,10 0', 'down 10,10 0', 'up 10,10 0'] },
   ];
   for (const c of cases) assert.deepEqual(gesture(c.steps), c.sent, c.name);
+});
+
+const meroKeyText = load('KeyText.js', 'meroKeyText');
+
+test('a key types its character, AltGr included, and Control or Alt make it a command', () => {
+  const key = (key, modifiers = {}) => ({
+    key, keyCode: modifiers.keyCode ?? 65, isComposing: modifiers.isComposing ?? false,
+    ctrlKey: !!modifiers.ctrl, altKey: !!modifiers.alt, metaKey: !!modifiers.meta,
+    getModifierState: (name) => name === 'AltGraph' && !!modifiers.altGraph,
+  });
+  const cases = [
+    { name: 'a letter', event: key('a'), sent: { control: false, alt: false, text: 'a' } },
+    { name: 'an accented letter', event: key('é'), sent: { control: false, alt: false, text: 'é' } },
+    { name: 'a letter beyond the BMP', event: key('\u{1D49C}'),
+      sent: { control: false, alt: false, text: '\u{1D49C}' } },
+    { name: 'AltGr reported as Control and Alt', event: key('€', { ctrl: true, alt: true, altGraph: true }),
+      sent: { control: false, alt: false, text: '€' } },
+    { name: 'AltGr alone', event: key('ł', { altGraph: true }), sent: { control: false, alt: false, text: 'ł' } },
+    { name: 'Alt and a letter', event: key('g', { alt: true }), sent: { control: false, alt: true, text: null } },
+    { name: 'Control and a letter', event: key('c', { ctrl: true }), sent: { control: true, alt: false, text: null } },
+    { name: 'a named key', event: key('Backspace'), sent: { control: false, alt: false, text: null } },
+    { name: 'a dead key', event: key('Dead'), sent: null },
+    { name: 'an input method composing', event: key('Process', { keyCode: 229 }), sent: null },
+  ];
+  for (const c of cases) assert.deepEqual(meroKeyText.of(c.event), c.sent, c.name);
 });
