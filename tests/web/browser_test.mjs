@@ -172,8 +172,7 @@ try {
   await settled(browser);
   const hard = nativeSnapshot([`stock ${stock.join(' ')}`, 'command 124']);
   const shownHard = await canvasRgb(browser, 0, top, hard.width, hard.height);
-  const profile = await browser.evaluate('FS.readdir("/mero").join(" ") + ": " + (FS.analyzePath("/mero/profile.ini").exists ? FS.readFile("/mero/profile.ini", { encoding: "utf8" }) : "no profile")');
-  check(shownHard.equals(hard.rgb), `Hard is kept when the page is left without Exit (${shownHard.equals(hard.rgb) ? 'ok' : profile})`);
+  check(shownHard.equals(hard.rgb), 'Hard is kept when the page is left without Exit');
 } catch (error) {
   console.log(`FAIL ${error.message}`);
   if (process.env.MERO_FAILURE_SHOT) {

@@ -179,10 +179,9 @@ Module.mero = (() => {
       console.warn('merovantile: the page cannot be kept for playing offline', error));
   }
 
-  // The game's folder (its records file) lives in the browser's storage. It is read while
-  // the program is still being fetched and compiled, not after.
-  Module.preInit = Module.preInit || [];
-  Module.preInit.push(() => {
+  // The game's folder (its records file) lives in the browser's storage.
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(() => {
     FS.mkdir(Folder);
     FS.mount(IDBFS, {}, Folder);
     addRunDependency('mero-folder');
