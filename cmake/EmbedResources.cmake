@@ -1,5 +1,5 @@
 # Embeds the files of resources/ into a target as byte arrays, with a table that finds them by
-# kind and name (see src/platform/EmbeddedResources.h).
+# kind and name (see src/platform/resources/EmbeddedResources.h).
 #
 #   mero_embed_resources(TARGET RESOURCE_DIR)
 #
@@ -84,7 +84,7 @@ function(mero_embed_resources target resource_dir)
     set(table_source "${out_dir}/EmbeddedResourceTable.cpp")
     string(CONCAT table_text
         "// Generated from the files of ${resource_dir}; do not edit.\n"
-        "#include \"platform/EmbeddedResources.h\"\n\n"
+        "#include \"platform/resources/EmbeddedResources.h\"\n\n"
         "${declarations}\n"
         "namespace platform::detail {\n\n"
         "std::span<const EmbeddedResource> embeddedResources() {\n${body}}\n\n"

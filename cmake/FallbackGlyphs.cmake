@@ -55,7 +55,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     string(REGEX REPLACE "((0x..,){32})" "\\1\n" bytes "${bytes}")
     file(WRITE "${OUTPUT}.tmp"
         "// Generated from ${INPUT} (${count} glyphs); do not edit.\n"
-        "#include \"platform/FallbackGlyphRecords.h\"\n\n"
+        "#include \"platform/drawing/FallbackGlyphRecords.h\"\n\n"
         "namespace platform::detail {\n\n"
         "std::span<const std::uint8_t> fallbackGlyphRecords() {\n"
         "    static const std::uint8_t records[] = {\n${bytes}};\n"

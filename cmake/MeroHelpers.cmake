@@ -11,11 +11,16 @@ function(mero_add_subfolders dir)
     endforeach()
 endfunction()
 
-# A static library made of every .cpp file of the calling folder.
-#   mero_folder_library(NAME [LINKS lib...])
+# A static library made of every .cpp file of the calling folder and of the named subfolders
+# (the parts of a layer that builds as one library).
+#   mero_folder_library(NAME [PARTS subfolder...] [LINKS lib...])
 function(mero_folder_library name)
-    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    cmake_parse_arguments(ARG "" "" "PARTS;LINKS" ${ARGN})
+    set(patterns "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+    foreach(part IN LISTS ARG_PARTS)
+        list(APPEND patterns "${CMAKE_CURRENT_SOURCE_DIR}/${part}/*.cpp")
+    endforeach()
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     if(ARG_LINKS)

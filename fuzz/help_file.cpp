@@ -1,8 +1,8 @@
 // The help file: any text parses into topics, every page lays out with its lines inside the
 // page's height, links lead to topics that exist, and searching never fails.
 #include "FuzzCheck.h"
-#include "platform/HelpText.h"
-#include "platform/HelpTopics.h"
+#include "platform/help/HelpText.h"
+#include "platform/help/HelpTopics.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The about box and the chain of pages that follows a click on its fish.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 
 #include "about/FishButton.h"
 #include "about/LogoControl.h"
-#include "platform/WindowClass.h"
+#include "platform/windows/WindowClass.h"
 
 #include <memory>
 

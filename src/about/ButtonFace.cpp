@@ -2,9 +2,9 @@
 #include "about/ButtonFace.h"
 
 #include "about/SmallScreen.h"
-#include "platform/BmpDecoder.h"
-#include "platform/Color.h"
-#include "platform/DrawingTools.h"
+#include "platform/drawing/BmpDecoder.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/DrawingTools.h"
 
 #include <array>
 #include <span>

@@ -1,8 +1,8 @@
 // The fish button's face: its picture framed in black with a raised or pressed bevel.
 #pragma once
 
-#include "platform/DeviceContext.h"
-#include "platform/Geometry.h"
+#include "platform/drawing/DeviceContext.h"
+#include "platform/drawing/Geometry.h"
 
 #include <string_view>
 

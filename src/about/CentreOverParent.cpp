@@ -1,8 +1,8 @@
 // Centring a dialog over its parent with the screen clamps.
 #include "about/CentreOverParent.h"
 
-#include "platform/SystemMetrics.h"
-#include "platform/Window.h"
+#include "platform/windows/SystemMetrics.h"
+#include "platform/windows/Window.h"
 
 namespace mero {
 

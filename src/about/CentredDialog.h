@@ -2,7 +2,7 @@
 // window of the about box is.
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 #include <string_view>
 

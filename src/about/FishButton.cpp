@@ -4,8 +4,8 @@
 #include "about/ButtonFace.h"
 #include "about/SmallScreen.h"
 #include "platform/Application.h"
-#include "platform/Dialog.h"
-#include "platform/WindowDC.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/WindowDC.h"
 
 namespace mero {
 

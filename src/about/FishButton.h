@@ -3,7 +3,7 @@
 // the about box as its OK button does.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 
 namespace mero {
 

@@ -1,8 +1,8 @@
 // An italic copy of a device context's current font, for the logo's "Member".
 #pragma once
 
-#include "platform/DeviceContext.h"
-#include "platform/Font.h"
+#include "platform/drawing/DeviceContext.h"
+#include "platform/drawing/Font.h"
 
 namespace mero {
 

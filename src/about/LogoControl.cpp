@@ -2,8 +2,8 @@
 #include "about/LogoControl.h"
 
 #include "about/ItalicFont.h"
-#include "platform/BmpDecoder.h"
-#include "platform/TextFormat.h"
+#include "platform/drawing/BmpDecoder.h"
+#include "platform/drawing/TextFormat.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // the control, with the association's name and "Member" written on it at scaled places.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 
 namespace mero {
 

@@ -1,7 +1,7 @@
 // The small-screen test on the platform's metrics.
 #include "about/SmallScreen.h"
 
-#include "platform/SystemMetrics.h"
+#include "platform/windows/SystemMetrics.h"
 
 namespace mero {
 

@@ -1,9 +1,9 @@
 // Running a script against the program on the headless backend.
 #include "app/ScriptDriver.h"
 
-#include "platform/FramedPicture.h"
-#include "platform/PngWriter.h"
-#include "platform/Resources.h"
+#include "platform/drawing/FramedPicture.h"
+#include "platform/drawing/PngWriter.h"
+#include "platform/resources/Resources.h"
 #include "records/ProgramPaths.h"
 
 #include <cstdlib>

@@ -4,9 +4,9 @@
 
 #include "app/ScriptDriverCommand.h"
 #include "app/ScriptDriverOptions.h"
-#include "window/Deal.h"
-#include "platform/Window.h"
 #include "platform/headless/Harness.h"
+#include "platform/windows/Window.h"
+#include "window/Deal.h"
 
 #include <functional>
 #include <istream>

@@ -1,8 +1,8 @@
 // Parsing the lines of a merovantile-script script.
 #include "app/ScriptDriverCommand.h"
 
-#include "platform/Message.h"
 #include "platform/headless/Harness.h"
+#include "platform/windows/Message.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,7 +1,7 @@
 // One line of a merovantile-script script, parsed: the command and its arguments.
 #pragma once
 
-#include "platform/Geometry.h"
+#include "platform/drawing/Geometry.h"
 #include "window/Deal.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Clock.h"
-#include "platform/Geometry.h"
+#include "platform/drawing/Geometry.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,8 +4,8 @@
 // window.
 #include "app/CommandLine.h"
 #include "platform/Application.h"
-#include "platform/MenuBar.h"
-#include "platform/ProgramScript.h"
+#include "platform/resources/ProgramScript.h"
+#include "platform/windows/MenuBar.h"
 #include "window/TableWindow.h"
 #ifdef MERO_DESKTOP_SDL
 #include "platform/sdl/SdlBackend.h"

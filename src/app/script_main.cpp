@@ -2,8 +2,8 @@
 // and commands, printing one line per event.
 #include "app/ScriptDriver.h"
 #include "app/ScriptDriverOptions.h"
-#include "platform/MenuBar.h"
-#include "platform/ProgramScript.h"
+#include "platform/resources/ProgramScript.h"
+#include "platform/windows/MenuBar.h"
 #include "window/CommandIds.h"
 #include "window/TableWindow.h"
 

@@ -3,12 +3,12 @@
 // the game has ended.
 #include "game/DealNumber.h"
 #include "platform/Application.h"
-#include "platform/MenuBar.h"
 #include "platform/Profile.h"
-#include "platform/ProgramScript.h"
-#include "platform/Resources.h"
+#include "platform/resources/ProgramScript.h"
+#include "platform/resources/Resources.h"
 #include "platform/web/BrowserHost.h"
 #include "platform/web/WebBackend.h"
+#include "platform/windows/MenuBar.h"
 #include "records/ProgramPaths.h"
 #include "window/TableWindow.h"
 

@@ -3,8 +3,8 @@
 
 #include "hints/HintRowText.h"
 #include "platform/EventLog.h"
-#include "platform/Font.h"
-#include "platform/TextFormat.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/TextFormat.h"
 
 namespace mero {
 

@@ -2,7 +2,7 @@
 // sequence with the rank it needs next marked, and draws one row in red on request.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 #include "records/RecordsFile.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // one it needs next underlined.
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 #include <cstdint>
 #include <string>

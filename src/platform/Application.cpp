@@ -3,8 +3,8 @@
 #include "platform/Application.h"
 
 #include "platform/EventLog.h"
-#include "platform/HelpViewer.h"
-#include "platform/TimerQueue.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/windows/TimerQueue.h"
 
 #include <stdexcept>
 

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "platform/Backend.h"
-#include "platform/Message.h"
 #include "platform/Profile.h"
-#include "platform/ResourceScript.h"
-#include "platform/SystemMenu.h"
-#include "platform/Window.h"
+#include "platform/resources/ResourceScript.h"
+#include "platform/windows/Message.h"
+#include "platform/windows/SystemMenu.h"
+#include "platform/windows/Window.h"
 
 #include <cstdint>
 #include <deque>

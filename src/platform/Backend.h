@@ -3,11 +3,11 @@
 // backend and the SDL2 backend both implement it; nothing above the layer sees it.
 #pragma once
 
-#include "platform/Bitmap.h"
 #include "platform/Clock.h"
-#include "platform/Cursor.h"
-#include "platform/Geometry.h"
-#include "platform/VirtualKeys.h"
+#include "platform/drawing/Bitmap.h"
+#include "platform/drawing/Geometry.h"
+#include "platform/windows/Cursor.h"
+#include "platform/windows/VirtualKeys.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 // capture, or the menu bar), keys through the accelerators and the menu keys to the keyboard focus,
 // and the desktop's window actions as the classic system commands.
 #include "platform/Application.h"
-#include "platform/TopLevelSurface.h"
+#include "platform/windows/TopLevelSurface.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The message loop and the nested loops of modal windows. What is ready is handled in the
 // classic order: posted messages, input, paints, then timers; only then does the loop wait.
 #include "platform/Application.h"
-#include "platform/TimerQueue.h"
+#include "platform/windows/TimerQueue.h"
 
 #include <algorithm>
 

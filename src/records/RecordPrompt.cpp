@@ -3,8 +3,8 @@
 
 #include "platform/Application.h"
 #include "platform/Clock.h"
-#include "platform/InputDialog.h"
 #include "platform/Profile.h"
+#include "platform/windows/InputDialog.h"
 #include "records/DateText.h"
 #include "records/Statistics.h"
 

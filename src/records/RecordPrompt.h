@@ -1,7 +1,7 @@
 // The record prompt: after a win in record time, the player's name for the fastest time.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 #include "records/RecordsFile.h"
 
 #include <cstdint>

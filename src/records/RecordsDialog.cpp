@@ -1,11 +1,11 @@
 // The records dialog and its reset question.
 #include "records/RecordsDialog.h"
 
-#include "platform/Font.h"
-#include "platform/MessageBox.h"
 #include "platform/TextEncoding.h"
-#include "platform/TextLayout.h"
-#include "platform/WindowDC.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/TextLayout.h"
+#include "platform/windows/MessageBox.h"
+#include "platform/windows/WindowDC.h"
 #include "records/Statistics.h"
 
 namespace mero {

@@ -2,7 +2,7 @@
 // of each difficulty, with the reset of all statistics.
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 #include "records/RecordsFile.h"
 
 #include <array>

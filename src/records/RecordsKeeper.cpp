@@ -1,7 +1,7 @@
 // Saving the records until they are on disk, and telling the player once when that fails.
 #include "records/RecordsKeeper.h"
 
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "records/RecordsFileStorage.h"
 
 #include <cerrno>

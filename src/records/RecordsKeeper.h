@@ -2,7 +2,7 @@
 // end, a save that fails tried again at the next, and its failure told to the player once.
 #pragma once
 
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 #include "records/RecordsFile.h"
 #include "records/RecordsPlace.h"
 

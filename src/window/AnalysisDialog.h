@@ -2,7 +2,7 @@
 // button that replays the deal with the winning line.
 #pragma once
 
-#include "platform/Dialog.h"
+#include "platform/windows/Dialog.h"
 
 #include <string>
 

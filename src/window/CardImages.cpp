@@ -1,7 +1,7 @@
 // Card faces, named images and the changing card back, each loaded from the resources when
 // it is drawn and released right after, on a device context taken for the one drawing.
-#include "platform/BmpDecoder.h"
-#include "platform/WindowDC.h"
+#include "platform/drawing/BmpDecoder.h"
+#include "platform/windows/WindowDC.h"
 #include "window/TableWindow.h"
 #include "window/Timing.h"
 

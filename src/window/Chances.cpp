@@ -1,7 +1,7 @@
 // Chances...: the chance of winning from the game as it stands, with good play, or the news
 // that no order of the remaining cards can win it. The figure follows from what the table
 // shows alone, so the same position always reads the same.
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "solver/ChanceEstimate.h"
 #include "solver/GameStateConversion.h"
 #include "window/TableWindow.h"

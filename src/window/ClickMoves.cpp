@@ -3,7 +3,7 @@
 // the game's words.
 #include "game/Rules.h"
 #include "platform/Application.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "window/HitTest.h"
 #include "window/TableWindow.h"
 

@@ -1,7 +1,7 @@
 // The menu command ids of "MAINMENU", grouped by menu, and the table window's own messages.
 #pragma once
 
-#include "platform/Message.h"
+#include "platform/windows/Message.h"
 
 namespace mero {
 

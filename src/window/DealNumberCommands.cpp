@@ -1,9 +1,9 @@
 // Playing a deal by its number: Select Deal..., Restart Deal and the number a run starts on.
 #include "game/DealNumber.h"
 #include "platform/Application.h"
-#include "platform/InputDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/ProgramScript.h"
+#include "platform/resources/ProgramScript.h"
+#include "platform/windows/InputDialog.h"
+#include "platform/windows/MessageBox.h"
 #include "window/TableWindow.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 // The dragged image as a cover of the table window: lifted off the picture while anything
 // else draws there, and laid again on what was drawn beneath it.
-#include "platform/DeviceContext.h"
+#include "platform/drawing/DeviceContext.h"
 #include "window/DragState.h"
 #include "window/Layout.h"
 

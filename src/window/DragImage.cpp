@@ -1,11 +1,11 @@
 // The dragged card's image: picked up from the screen with what lies beneath it, and moved
 // over the table by putting back the save-under, so that nothing is repainted or flickers.
-#include "platform/BmpDecoder.h"
-#include "platform/Cursor.h"
-#include "platform/DeviceContext.h"
 #include "platform/EventLog.h"
-#include "platform/Window.h"
-#include "platform/WindowDC.h"
+#include "platform/drawing/BmpDecoder.h"
+#include "platform/drawing/DeviceContext.h"
+#include "platform/windows/Cursor.h"
+#include "platform/windows/Window.h"
+#include "platform/windows/WindowDC.h"
 #include "window/TableWindow.h"
 
 #include <string>

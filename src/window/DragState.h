@@ -1,9 +1,9 @@
 // The state of a dragged card and of its fly-back: the two images and the sampled way home.
 #pragma once
 
-#include "platform/Bitmap.h"
-#include "platform/DrawingCover.h"
-#include "platform/Geometry.h"
+#include "platform/drawing/Bitmap.h"
+#include "platform/drawing/Geometry.h"
+#include "platform/windows/DrawingCover.h"
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // flying back.
 #include "game/Rules.h"
 #include "platform/Application.h"
-#include "platform/Cursor.h"
-#include "platform/LineDda.h"
+#include "platform/drawing/LineDda.h"
+#include "platform/windows/Cursor.h"
 #include "window/CommandIds.h"
 #include "window/HitTest.h"
 #include "window/TableWindow.h"

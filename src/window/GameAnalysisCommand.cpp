@@ -2,7 +2,7 @@
 // stock, and tells whether it could have been won and which move of the player's lost it.
 #include "game/Rules.h"
 #include "platform/Application.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "solver/GameAnalysis.h"
 #include "solver/GameStateConversion.h"
 #include "window/AnalysisDialog.h"

@@ -1,6 +1,6 @@
 // The game clock on timer 1, the won-game animation on timer 2, and the dispatch of ticks.
 #include "platform/Application.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "window/TableWindow.h"
 #include "window/Timing.h"
 

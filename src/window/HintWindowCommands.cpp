@@ -2,9 +2,9 @@
 // Show and Restore commands.
 #include "hints/HintWindow.h"
 #include "platform/EventLog.h"
-#include "platform/Font.h"
-#include "platform/SystemMetrics.h"
-#include "platform/WindowDC.h"
+#include "platform/drawing/Font.h"
+#include "platform/windows/SystemMetrics.h"
+#include "platform/windows/WindowDC.h"
 #include "window/CommandIds.h"
 #include "window/HintGeometry.h"
 #include "window/TableWindow.h"

@@ -1,7 +1,7 @@
 // Which pile lies under a probe: a 1 x 1 point for clicks, a card-sized image for drops.
 #pragma once
 
-#include "platform/Geometry.h"
+#include "platform/drawing/Geometry.h"
 #include "window/Table.h"
 
 namespace mero {

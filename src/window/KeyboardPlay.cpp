@@ -1,7 +1,7 @@
 // Playing without a mouse: the arrow keys move a focus frame between the piles, Space or
 // Enter presses the framed pile as the left button would, Escape drops a selection.
-#include "platform/VirtualKeys.h"
-#include "platform/WindowDC.h"
+#include "platform/windows/VirtualKeys.h"
+#include "platform/windows/WindowDC.h"
 #include "window/HitTest.h"
 #include "window/TableWindow.h"
 

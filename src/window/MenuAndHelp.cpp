@@ -1,6 +1,6 @@
 // The table window's menu marks and the help viewer, through the windowing layer.
-#include "platform/HelpViewer.h"
-#include "platform/MenuBar.h"
+#include "platform/help/HelpViewer.h"
+#include "platform/windows/MenuBar.h"
 #include "window/TableWindow.h"
 
 namespace mero {

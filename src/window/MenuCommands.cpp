@@ -1,8 +1,8 @@
 // The menu commands of the table window with their guards, the option toggles, help, exit
 // and the about box.
 #include "platform/Application.h"
-#include "platform/SystemMetrics.h"
-#include "platform/WindowClass.h"
+#include "platform/windows/SystemMetrics.h"
+#include "platform/windows/WindowClass.h"
 #include "records/RecordPrompt.h"
 #include "records/RecordsDialog.h"
 #include "window/CommandIds.h"

@@ -2,7 +2,7 @@
 #include "game/Rules.h"
 #include "hints/HintWindow.h"
 #include "hints/PileInfoDialog.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "window/TableWindow.h"
 
 namespace mero {

@@ -1,7 +1,7 @@
 // The table window's hit tests, the inverted highlight of the selected card, and blanking
 // the place a card has left.
-#include "platform/DeviceContext.h"
-#include "platform/WindowDC.h"
+#include "platform/drawing/DeviceContext.h"
+#include "platform/windows/WindowDC.h"
 #include "window/HitTest.h"
 #include "window/TableWindow.h"
 

@@ -2,7 +2,7 @@
 // the order the player sees them, the menus and status fields that follow, the end of a game
 // counted and announced.
 #include "platform/Application.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 #include "records/NumberPicture.h"
 #include "records/Statistics.h"
 #include "window/CommandIds.h"

@@ -78,7 +78,13 @@ std::optional<Thinking::Answer> Thinking::takeAnswer(const std::function<std::in
     return answer;
 }
 
-void Thinking::waitUntilDone() const {}
+// Where time only moves when told to, the pieces left run now, as the thread's work would
+// have finished before the clock moved: a script sees the same lines with and without threads.
+void Thinking::waitUntilDone() const {
+    while (job_ && !job_->answer) {
+        job_->answer = job_->step(std::stop_token{});
+    }
+}
 
 #endif
 

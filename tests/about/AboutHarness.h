@@ -3,8 +3,8 @@
 // "Escape" for the key.
 #pragma once
 
-#include "platform/Dialog.h"
 #include "platform/headless/Harness.h"
+#include "platform/windows/Dialog.h"
 
 #include <deque>
 #include <functional>

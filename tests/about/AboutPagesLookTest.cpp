@@ -3,10 +3,10 @@
 // picture is written there as NAME.png to be looked at.
 #include "AboutHarness.h"
 #include "about/AboutBox.h"
-#include "platform/Font.h"
-#include "platform/PngWriter.h"
-#include "platform/TextFormat.h"
-#include "platform/TextLayout.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/PngWriter.h"
+#include "platform/drawing/TextFormat.h"
+#include "platform/drawing/TextLayout.h"
 
 #include <cstdlib>
 

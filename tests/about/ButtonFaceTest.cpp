@@ -2,7 +2,7 @@
 // polyline points and the pressed corners.
 #include "about/ButtonFace.h"
 
-#include "platform/BmpDecoder.h"
+#include "platform/drawing/BmpDecoder.h"
 
 #include <gtest/gtest.h>
 

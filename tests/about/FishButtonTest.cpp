@@ -4,7 +4,7 @@
 
 #include "AboutHarness.h"
 #include "about/AboutBox.h"
-#include "platform/BmpDecoder.h"
+#include "platform/drawing/BmpDecoder.h"
 
 namespace mero {
 namespace {

@@ -3,8 +3,8 @@
 #include "AboutHarness.h"
 #include "about/AboutControlClasses.h"
 #include "about/ItalicFont.h"
-#include "platform/BmpDecoder.h"
-#include "platform/TextFormat.h"
+#include "platform/drawing/BmpDecoder.h"
+#include "platform/drawing/TextFormat.h"
 
 namespace mero {
 namespace {

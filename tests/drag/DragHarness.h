@@ -2,7 +2,7 @@
 // places the dragged image was drawn at and the window's picture.
 #pragma once
 
-#include "platform/DeviceContext.h"
+#include "platform/drawing/DeviceContext.h"
 #include "window/TableHarness.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The glyphs of the two fonts sit in their cells without stray blank columns: the
 // proportional font's letters start at the left edge and keep one spacing column, the
 // fixed font's characters are centred in their cells.
-#include "platform/FontFile.h"
+#include "platform/resources/FontFile.h"
 #include "resources/ImageFile.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The help text: its form (topics), the counting sequences its table prints and the everyday
 // names Search finds.
-#include "platform/HelpTopics.h"
+#include "platform/help/HelpTopics.h"
 #include "resources/ImageFile.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The status line's notice text fits the span of the six waste columns.
 #include "window/NoticeText.h"
 
-#include "platform/Font.h"
-#include "platform/TextLayout.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/TextLayout.h"
 
 #include <gtest/gtest.h>
 #include <string_view>

@@ -1,8 +1,8 @@
 // The committed images load through the layer's own decoders, embedded in the program, with
 // the colours, masks and hot spot their files hold.
-#include "platform/BmpDecoder.h"
-#include "platform/Color.h"
-#include "platform/IconDecoder.h"
+#include "platform/drawing/BmpDecoder.h"
+#include "platform/drawing/Color.h"
+#include "platform/resources/IconDecoder.h"
 #include "resources/ImageFile.h"
 
 #include <filesystem>

@@ -1,11 +1,11 @@
 // The resource script holds the menu, the accelerators and the dialog templates as the
 // program expects them, and every text we wrote fits its control.
-#include "platform/ResourceScript.h"
+#include "platform/resources/ResourceScript.h"
 
-#include "platform/DialogUnits.h"
-#include "platform/Font.h"
-#include "platform/TextFormat.h"
-#include "platform/TextLayout.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/TextFormat.h"
+#include "platform/drawing/TextLayout.h"
+#include "platform/windows/DialogUnits.h"
 #include "resources/ImageFile.h"
 
 #include <gtest/gtest.h>

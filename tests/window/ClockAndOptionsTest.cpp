@@ -1,8 +1,8 @@
 // The clock through minimising, the records dialog and the passing of time, and the options
 // with their check marks, kept in "MEROPAT.DAT" from one run to the next.
 #include "TableHarness.h"
-#include "platform/BmpDecoder.h"
-#include "platform/SystemMetrics.h"
+#include "platform/drawing/BmpDecoder.h"
+#include "platform/windows/SystemMetrics.h"
 #include "records/RecordsFileStorage.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The end of a game: a win in record time, a plain win, a loss, and what stays afterwards.
 #include "TableHarness.h"
 #include "game/Rules.h"
-#include "platform/BmpDecoder.h"
+#include "platform/drawing/BmpDecoder.h"
 
 namespace mero::testing_support {
 namespace {

@@ -1,7 +1,7 @@
 // A suggestion flashing when a move is taken back or the table is dealt again leaves no
 // inverted card behind.
 #include "TableHarness.h"
-#include "platform/BmpDecoder.h"
+#include "platform/drawing/BmpDecoder.h"
 
 namespace mero::testing_support {
 namespace {

@@ -1,8 +1,8 @@
 // What the table shows: red cards with a black frame, the pile bases of the green table, the
 // selection highlight that leaves no trace, and repainting only the piles it must.
 #include "TableHarness.h"
-#include "platform/BmpDecoder.h"
-#include "platform/WindowDC.h"
+#include "platform/drawing/BmpDecoder.h"
+#include "platform/windows/WindowDC.h"
 
 namespace mero::testing_support {
 namespace {

@@ -1,6 +1,6 @@
 // The state lines of the script driver's `dump`, and the table window's start-up marks.
 #include "TableHarness.h"
-#include "platform/SystemMenu.h"
+#include "platform/windows/SystemMenu.h"
 
 namespace mero::testing_support {
 namespace {

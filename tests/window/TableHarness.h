@@ -3,9 +3,9 @@
 #pragma once
 
 #include "game/Rules.h"
-#include "platform/MenuBar.h"
-#include "platform/ProgramScript.h"
 #include "platform/headless/Harness.h"
+#include "platform/resources/ProgramScript.h"
+#include "platform/windows/MenuBar.h"
 #include "support/TemporaryDirectory.h"
 #include "window/CommandIds.h"
 #include "window/Deal.h"

@@ -1,7 +1,7 @@
 // The program's icon as the desktop's icon themes want it: straight RGBA, any square size.
 #pragma once
 
-#include "platform/IconDecoder.h"
+#include "platform/resources/IconDecoder.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "platform/desktop/BenchTiming.h"
 
-#include "platform/PictureMemory.h"
+#include "platform/drawing/PictureMemory.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // coordinates (one unit per table pixel) and the display's pixels.
 #pragma once
 
-#include "platform/Geometry.h"
+#include "platform/drawing/Geometry.h"
 
 #include <optional>
 #include <string>

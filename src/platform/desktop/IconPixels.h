@@ -1,7 +1,7 @@
 // Icons and cursors of the program as desktop pictures: the AND mask becomes transparency.
 #pragma once
 
-#include "platform/IconDecoder.h"
+#include "platform/resources/IconDecoder.h"
 
 #include <cstdint>
 #include <vector>

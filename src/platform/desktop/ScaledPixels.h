@@ -1,7 +1,7 @@
 // Copying part of a composed picture into 32-bit desktop pixels, enlarged by a whole factor.
 #pragma once
 
-#include "platform/Bitmap.h"
+#include "platform/drawing/Bitmap.h"
 
 #include <cstdint>
 #include <span>

@@ -2,8 +2,8 @@
 #include "platform/headless/Harness.h"
 
 #include "platform/EventLog.h"
-#include "platform/PngWriter.h"
 #include "platform/Profile.h"
+#include "platform/drawing/PngWriter.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
 // Icons and cursors of the program as desktop pictures: the AND mask becomes transparency.
 #pragma once
 
-#include "platform/Cursor.h"
-#include "platform/IconDecoder.h"
+#include "platform/resources/IconDecoder.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/windows/Cursor.h"
 
 namespace platform::sdl {
 

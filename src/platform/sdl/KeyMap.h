@@ -1,7 +1,7 @@
 // Desktop keys and modifier states turned into the layer's virtual keys.
 #pragma once
 
-#include "platform/VirtualKeys.h"
+#include "platform/windows/VirtualKeys.h"
 
 #include <SDL.h>
 #include <string_view>

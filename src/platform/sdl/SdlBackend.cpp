@@ -1,14 +1,14 @@
 // The desktop backend's windows and services; its event translation is in SdlEvents.cpp.
 #include "platform/sdl/SdlBackend.h"
 
-#include "platform/IconDecoder.h"
-#include "platform/Window.h"
 #include "platform/desktop/StackingOrder.h"
+#include "platform/resources/IconDecoder.h"
 #include "platform/sdl/DesktopDisplay.h"
 #include "platform/sdl/DisplayLoss.h"
 #include "platform/sdl/IconSurface.h"
 #include "platform/sdl/X11Access.h"
 #include "platform/sdl/X11Exposure.h"
+#include "platform/windows/Window.h"
 
 #include <algorithm>
 #include <cstdio>

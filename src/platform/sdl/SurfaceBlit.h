@@ -1,7 +1,7 @@
 // Copying part of a composed picture into a desktop surface, enlarged by a whole factor.
 #pragma once
 
-#include "platform/Bitmap.h"
+#include "platform/drawing/Bitmap.h"
 
 #include <SDL.h>
 

@@ -2,7 +2,7 @@
 // passes on: SDL itself only says that something of the window was uncovered.
 #pragma once
 
-#include "platform/Geometry.h"
+#include "platform/drawing/Geometry.h"
 
 #include <SDL.h>
 #include <cstdint>

@@ -2,10 +2,10 @@
 // the cursor, the sound and a way to wait. The browser gives it; tests give a fake.
 #pragma once
 
-#include "platform/Bitmap.h"
 #include "platform/Clock.h"
-#include "platform/Geometry.h"
-#include "platform/VirtualKeys.h"
+#include "platform/drawing/Bitmap.h"
+#include "platform/drawing/Geometry.h"
+#include "platform/windows/VirtualKeys.h"
 
 #include <cstdint>
 #include <optional>

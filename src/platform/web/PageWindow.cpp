@@ -1,9 +1,9 @@
 // The era's frames and title bars, drawn by the page for every top-level window.
 #include "platform/web/PageWindow.h"
 
-#include "platform/ClassicPainter.h"
-#include "platform/DeviceContext.h"
-#include "platform/SystemMetrics.h"
+#include "platform/drawing/ClassicPainter.h"
+#include "platform/drawing/DeviceContext.h"
+#include "platform/windows/SystemMetrics.h"
 
 namespace platform::web {
 

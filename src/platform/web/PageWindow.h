@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/Backend.h"
-#include "platform/Bitmap.h"
+#include "platform/drawing/Bitmap.h"
 
 namespace platform::web {
 

@@ -2,10 +2,10 @@
 #include "platform/web/WebBackend.h"
 
 #include "platform/Application.h"
-#include "platform/Color.h"
-#include "platform/EditControl.h"
-#include "platform/Resources.h"
-#include "platform/Window.h"
+#include "platform/drawing/Color.h"
+#include "platform/resources/Resources.h"
+#include "platform/windows/EditControl.h"
+#include "platform/windows/Window.h"
 
 #include <algorithm>
 #include <cmath>

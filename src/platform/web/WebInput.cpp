@@ -1,8 +1,8 @@
 // The page's input turned into the layer's: the mouse goes to the window under it (or to the
 // one it went down in while a button is held, or the capture), a press on a title bar moves
 // that window, keys go to the window on top, and a hidden page minimises the game.
-#include "platform/SystemMetrics.h"
 #include "platform/web/WebBackend.h"
+#include "platform/windows/SystemMetrics.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // cursor font, the program's own cursors from their pictures, made once each and kept.
 #pragma once
 
-#include "platform/Cursor.h"
+#include "platform/windows/Cursor.h"
 
 #include <map>
 #include <string>

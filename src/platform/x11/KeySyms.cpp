@@ -1,6 +1,6 @@
 #include "platform/x11/KeySyms.h"
 
-#include "platform/VirtualKeys.h"
+#include "platform/windows/VirtualKeys.h"
 
 #include <array>
 #include <utility>

@@ -2,7 +2,7 @@
 // as it changes; dead keys and the Compose key composed into the text they make.
 #pragma once
 
-#include "platform/VirtualKeys.h"
+#include "platform/windows/VirtualKeys.h"
 #include "platform/x11/Composer.h"
 
 #include <cstdint>

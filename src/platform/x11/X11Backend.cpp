@@ -1,10 +1,10 @@
 // The X11 backend's windows and services; its event translation is in X11Events.cpp.
 #include "platform/x11/X11Backend.h"
 
-#include "platform/IconDecoder.h"
-#include "platform/Window.h"
 #include "platform/desktop/IconPixels.h"
 #include "platform/desktop/StackingOrder.h"
+#include "platform/resources/IconDecoder.h"
+#include "platform/windows/Window.h"
 
 #include <algorithm>
 #include <cstdio>

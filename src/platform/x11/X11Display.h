@@ -2,7 +2,7 @@
 // whether a window manager looks after the windows.
 #pragma once
 
-#include "platform/Geometry.h"
+#include "platform/drawing/Geometry.h"
 #include "platform/x11/Atoms.h"
 
 #include <cstdint>

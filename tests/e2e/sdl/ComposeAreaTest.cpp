@@ -1,6 +1,6 @@
 // A top-level window's content composed area by area, as the desktop backend draws it straight
 // into its screen memory, and the areas an overlay change asks to show again.
-#include "platform/TopLevelSurface.h"
+#include "platform/windows/TopLevelSurface.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,9 +1,9 @@
 // A desktop window on X11 draws again what the server says was uncovered, and only that:
 // nothing it reported before the window was drawn whole, nothing already presented.
 #include "X11TestDisplay.h"
-#include "platform/TopLevelSurface.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/X11Exposure.h"
+#include "platform/windows/TopLevelSurface.h"
 
 #include <SDL_syswm.h>
 #include <cstdint>

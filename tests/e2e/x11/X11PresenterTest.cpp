@@ -3,8 +3,8 @@
 #include "platform/sdl/X11Presenter.h"
 
 #include "X11TestDisplay.h"
-#include "platform/TopLevelSurface.h"
 #include "platform/sdl/SdlHandles.h"
+#include "platform/windows/TopLevelSurface.h"
 
 namespace platform::sdl {
 namespace {

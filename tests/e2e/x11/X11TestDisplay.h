@@ -9,10 +9,10 @@
 
 // The layer's names come before Xlib's macros too (its MouseButton has a None).
 #include "platform/Backend.h"
-#include "platform/Color.h"
-#include "platform/Geometry.h"
-#include "platform/TopLevelSurface.h"
+#include "platform/drawing/Color.h"
+#include "platform/drawing/Geometry.h"
 #include "platform/sdl/X11Access.h"
+#include "platform/windows/TopLevelSurface.h"
 
 #include <X11/Xutil.h>
 #include <memory>

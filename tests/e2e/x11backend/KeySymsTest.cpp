@@ -1,7 +1,7 @@
 // Key symbols to the layer's virtual keys.
 #include "platform/x11/KeySyms.h"
 
-#include "platform/VirtualKeys.h"
+#include "platform/windows/VirtualKeys.h"
 
 #include <gtest/gtest.h>
 #include <xkbcommon/xkbcommon-keysyms.h>

@@ -2,7 +2,7 @@
 // window, the first picture as the server holds it, and a termination signal read as a quit.
 #include "platform/x11/X11Backend.h"
 
-#include "platform/TopLevelSurface.h"
+#include "platform/windows/TopLevelSurface.h"
 #include "platform/x11/XcbHandles.h"
 
 #include <csignal>

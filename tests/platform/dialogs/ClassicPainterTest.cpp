@@ -1,6 +1,6 @@
 // The classic look on memory bitmaps: the push button's outline, bevel and pressed state, the
 // dotted focus rectangle, and the caption.
-#include "platform/ClassicPainter.h"
+#include "platform/drawing/ClassicPainter.h"
 
 #include <gtest/gtest.h>
 

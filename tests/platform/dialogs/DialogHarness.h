@@ -1,9 +1,9 @@
 // A headless application with a plain main window, and a way to act inside a modal loop.
 #pragma once
 
-#include "platform/Dialog.h"
-#include "platform/ResourceScript.h"
 #include "platform/headless/Harness.h"
+#include "platform/resources/ResourceScript.h"
+#include "platform/windows/Dialog.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // controls show their icon, and a parent colours its static controls.
 #include "DialogHarness.h"
 #include "Pictures.h"
-#include "platform/ClassicPainter.h"
-#include "platform/StaticControl.h"
+#include "platform/drawing/ClassicPainter.h"
+#include "platform/windows/StaticControl.h"
 
 namespace platform::testing {
 namespace {

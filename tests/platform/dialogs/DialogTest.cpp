@@ -1,8 +1,8 @@
 // Dialogs from templates on the headless backend: placement in pixels, the dialog keys, the
 // transfer buffer and what the event log shows.
 #include "DialogHarness.h"
-#include "platform/EditControl.h"
-#include "platform/PushButton.h"
+#include "platform/windows/EditControl.h"
+#include "platform/windows/PushButton.h"
 
 namespace platform::testing {
 namespace {

@@ -1,11 +1,11 @@
 // Every static text of every dialog template shows whole in the dialog built from it: each
 // line it is laid out in fits the control's width, and the lines fit its height.
-#include "platform/Dialog.h"
-#include "platform/Font.h"
-#include "platform/HelpSearchDialog.h"
-#include "platform/ProgramScript.h"
-#include "platform/StaticControl.h"
-#include "platform/TextLayout.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/TextLayout.h"
+#include "platform/help/HelpSearchDialog.h"
+#include "platform/resources/ProgramScript.h"
+#include "platform/windows/Dialog.h"
+#include "platform/windows/StaticControl.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Dialog units to pixels with MulDiv rounding.
-#include "platform/DialogUnits.h"
+#include "platform/windows/DialogUnits.h"
 
 #include <gtest/gtest.h>
 

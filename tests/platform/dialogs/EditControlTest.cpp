@@ -1,5 +1,5 @@
 // The one-line edit field: typing against the limit, the editing keys, the selection.
-#include "platform/EditControl.h"
+#include "platform/windows/EditControl.h"
 
 #include "DialogHarness.h"
 

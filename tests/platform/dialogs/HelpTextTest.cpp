@@ -1,6 +1,6 @@
 // The help text's form, its pages, its layout with tables in columns, and finding topics by
 // a word; all without a window.
-#include "platform/HelpTopics.h"
+#include "platform/help/HelpTopics.h"
 
 #include <gtest/gtest.h>
 

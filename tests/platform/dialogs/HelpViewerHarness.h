@@ -3,7 +3,7 @@
 #pragma once
 
 #include "DialogHarness.h"
-#include "platform/HelpViewer.h"
+#include "platform/help/HelpViewer.h"
 
 #include <cstdio>
 #include <fstream>

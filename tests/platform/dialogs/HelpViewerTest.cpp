@@ -1,13 +1,13 @@
 // The viewer opened and closed through winHelp; its pages, the button bar, links by mouse and
 // keyboard, Escape, and the program's own help file.
-#include "platform/HelpViewer.h"
+#include "platform/help/HelpViewer.h"
 
 #include "HelpViewerHarness.h"
 #include "Pictures.h"
-#include "platform/ClassicPainter.h"
-#include "platform/HelpSearchDialog.h"
-#include "platform/ListBox.h"
-#include "platform/PushButton.h"
+#include "platform/drawing/ClassicPainter.h"
+#include "platform/help/HelpSearchDialog.h"
+#include "platform/windows/ListBox.h"
+#include "platform/windows/PushButton.h"
 
 #include <algorithm>
 #include <cstdlib>

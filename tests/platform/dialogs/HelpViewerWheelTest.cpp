@@ -1,7 +1,7 @@
 // The mouse wheel in the help viewer: three lines a notch, kept within the page, painted as the
 // keys paint it, and ignored while a modal window holds the viewer's owner.
 #include "HelpViewerHarness.h"
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 #include <string>
 

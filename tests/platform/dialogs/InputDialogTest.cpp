@@ -1,9 +1,9 @@
 // The standard input dialog from the program's template 32514, and the program's own script.
-#include "platform/InputDialog.h"
+#include "platform/windows/InputDialog.h"
 
 #include "DialogHarness.h"
 #include "Pictures.h"
-#include "platform/ProgramScript.h"
+#include "platform/resources/ProgramScript.h"
 
 namespace platform::testing {
 namespace {

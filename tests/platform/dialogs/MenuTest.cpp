@@ -2,9 +2,9 @@
 // choosing by mouse and keyboard; the system menu with an appended item.
 #include "DialogHarness.h"
 #include "Pictures.h"
-#include "platform/ClassicPainter.h"
-#include "platform/MenuBar.h"
-#include "platform/SystemMenu.h"
+#include "platform/drawing/ClassicPainter.h"
+#include "platform/windows/MenuBar.h"
+#include "platform/windows/SystemMenu.h"
 
 namespace platform::testing {
 namespace {

@@ -2,8 +2,8 @@
 // opens by mouse and keyboard, the client area starts below the last line, and resizing the
 // window flows the titles again.
 #include "DialogHarness.h"
-#include "platform/ClassicPainter.h"
-#include "platform/MenuBar.h"
+#include "platform/drawing/ClassicPainter.h"
+#include "platform/windows/MenuBar.h"
 
 #include <set>
 

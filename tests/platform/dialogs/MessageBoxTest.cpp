@@ -1,5 +1,5 @@
 // Message boxes: the event line, the answer, Escape, the icons' pixels, sizing to the text.
-#include "platform/MessageBox.h"
+#include "platform/windows/MessageBox.h"
 
 #include "DialogHarness.h"
 #include "Pictures.h"

@@ -2,8 +2,8 @@
 // can be checked by eye; does nothing otherwise.
 #pragma once
 
-#include "platform/FramedPicture.h"
-#include "platform/PngWriter.h"
+#include "platform/drawing/FramedPicture.h"
+#include "platform/drawing/PngWriter.h"
 #include "platform/headless/Harness.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // The resource script parser: statements, implied styles, strings, and errors that name the line.
-#include "platform/ResourceScript.h"
+#include "platform/resources/ResourceScript.h"
 
-#include "platform/Geometry.h"
+#include "platform/drawing/Geometry.h"
 
 #include <gtest/gtest.h>
 

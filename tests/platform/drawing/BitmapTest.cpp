@@ -1,5 +1,5 @@
 // The pixel surface: its copies are independent and its bounds are enforced loudly.
-#include "platform/Bitmap.h"
+#include "platform/drawing/Bitmap.h"
 
 #include <gtest/gtest.h>
 

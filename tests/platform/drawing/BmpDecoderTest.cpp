@@ -1,6 +1,6 @@
 // BMP files written by ImageMagick decode to the pixels ImageMagick reports for them, and
 // damaged files fail with a message instead of reading past their end.
-#include "platform/BmpDecoder.h"
+#include "platform/drawing/BmpDecoder.h"
 
 #include "Fixtures.h"
 

@@ -1,6 +1,6 @@
 // Block operations on memory bitmaps: inversion, copies with raster operations, stretching,
 // clipping and the dirty rectangle.
-#include "platform/DeviceContext.h"
+#include "platform/drawing/DeviceContext.h"
 
 #include <gtest/gtest.h>
 

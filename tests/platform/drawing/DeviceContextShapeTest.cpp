@@ -1,5 +1,5 @@
 // Rectangles with pens of any width, polylines and the selection guards.
-#include "platform/DeviceContext.h"
+#include "platform/drawing/DeviceContext.h"
 
 #include <array>
 #include <gtest/gtest.h>

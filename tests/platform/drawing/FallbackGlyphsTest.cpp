@@ -1,8 +1,8 @@
 // The fallback glyphs: Unifont's cells set on our baseline and thickened, and the blocks that
 // names are written in found behind both fonts.
-#include "platform/DeviceContext.h"
-#include "platform/FallbackFont.h"
 #include "platform/TextEncoding.h"
+#include "platform/drawing/DeviceContext.h"
+#include "platform/drawing/FallbackFont.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Reading the test fixtures: raw files and the plain PPM pictures that hold expected pixels.
 #pragma once
 
-#include "platform/Bitmap.h"
+#include "platform/drawing/Bitmap.h"
 
 #include <cstdint>
 #include <cstdlib>

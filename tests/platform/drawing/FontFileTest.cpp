@@ -1,5 +1,5 @@
 // The glyph file parser: what a glyph file holds, and the line named when it is malformed.
-#include "platform/FontFile.h"
+#include "platform/resources/FontFile.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

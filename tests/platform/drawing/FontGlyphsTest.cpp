@@ -1,10 +1,10 @@
 // The glyphs of both bitmap fonts: the first 96 stay pixel for pixel as they were drawn, and
 // every printable character of Windows-1252 has a glyph of its own in each font.
 #include "Fixtures.h"
-#include "platform/DeviceContext.h"
-#include "platform/FontFile.h"
 #include "platform/TextEncoding.h"
-#include "platform/TextLayout.h"
+#include "platform/drawing/DeviceContext.h"
+#include "platform/drawing/TextLayout.h"
+#include "platform/resources/FontFile.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,9 +1,9 @@
 // Not a check but a look: writes pictures of both fonts for a person to judge. Run with
 //   platform_drawing_tests --gtest_also_run_disabled_tests --gtest_filter='*FontSheet*'
 // and open the PNG files in $MERO_FONT_SHEET_DIR (default /tmp/mero-font-sheets).
-#include "platform/DeviceContext.h"
-#include "platform/PngWriter.h"
 #include "platform/TextEncoding.h"
+#include "platform/drawing/DeviceContext.h"
+#include "platform/drawing/PngWriter.h"
 
 #include <cstdlib>
 #include <filesystem>

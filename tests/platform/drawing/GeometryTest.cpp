@@ -1,5 +1,5 @@
 // Rectangle arithmetic with the right and bottom edges outside.
-#include "platform/Geometry.h"
+#include "platform/drawing/Geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // ICO and CUR files: image, AND mask, hot spot and the choice among several images.
-#include "platform/IconDecoder.h"
+#include "platform/resources/IconDecoder.h"
 
 #include "Fixtures.h"
-#include "platform/DeviceContext.h"
+#include "platform/drawing/DeviceContext.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

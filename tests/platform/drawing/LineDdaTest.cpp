@@ -1,5 +1,5 @@
 // The line generator that the fly-back replays.
-#include "platform/LineDda.h"
+#include "platform/drawing/LineDda.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // PNG output read back with libpng: every pixel survives, and a bad path is reported.
-#include "platform/PngWriter.h"
+#include "platform/drawing/PngWriter.h"
 
-#include "platform/StoredPngWriter.h"
+#include "platform/drawing/StoredPngWriter.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The embedded resources: found by kind and name regardless of case, and a missing one named.
-#include "platform/Resources.h"
+#include "platform/resources/Resources.h"
 
-#include "platform/BmpDecoder.h"
-#include "platform/IconDecoder.h"
+#include "platform/drawing/BmpDecoder.h"
+#include "platform/resources/IconDecoder.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,5 +1,5 @@
 // Text on memory bitmaps: extents against ink, prefixes, alignment and word wrapping.
-#include "platform/DeviceContext.h"
+#include "platform/drawing/DeviceContext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Line layout of drawText: line breaks, tabs, prefixes and UTF-8.
-#include "platform/TextLayout.h"
+#include "platform/drawing/TextLayout.h"
 
-#include "platform/TextFormat.h"
+#include "platform/drawing/TextFormat.h"
 
 #include <gtest/gtest.h>
 #include <vector>

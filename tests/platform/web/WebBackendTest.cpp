@@ -4,10 +4,10 @@
 #include "platform/web/WebBackend.h"
 
 #include "platform/Application.h"
-#include "platform/ClassicPainter.h"
-#include "platform/EditControl.h"
-#include "platform/Styles.h"
-#include "platform/SystemMetrics.h"
+#include "platform/drawing/ClassicPainter.h"
+#include "platform/windows/EditControl.h"
+#include "platform/windows/Styles.h"
+#include "platform/windows/SystemMetrics.h"
 
 #include <deque>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The menu bar's share of the input: mouse events in its strip, the menu keys, and everything
 // while it tracks; the client area lies below the strip.
 #include "RecordingWindow.h"
-#include "platform/WindowDC.h"
 #include "platform/headless/Harness.h"
+#include "platform/windows/WindowDC.h"
 
 #include <gtest/gtest.h>
 

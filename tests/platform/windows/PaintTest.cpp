@@ -1,8 +1,8 @@
 // The paint cycle and drawing outside it: update rectangles, erasing with the class brush,
 // children drawing into their top-level window's surface, and what the backend is told.
 #include "RecordingWindow.h"
-#include "platform/WindowDC.h"
 #include "platform/headless/Harness.h"
+#include "platform/windows/WindowDC.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/Application.h"
-#include "platform/Window.h"
+#include "platform/windows/Window.h"
 
 #include <functional>
 #include <string>

@@ -1,8 +1,8 @@
 // Timers: periodic ticks in time order, a late timer ticking once, no tick of a timer while
 // its previous one is handled, and SetTimer failing when no timer is left.
 #include "RecordingWindow.h"
-#include "platform/TimerQueue.h"
 #include "platform/headless/Harness.h"
+#include "platform/windows/TimerQueue.h"
 
 #include <gtest/gtest.h>
 

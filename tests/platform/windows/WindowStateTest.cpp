@@ -1,8 +1,8 @@
 // Window geometry and show states: outer and client rectangles, and WM_SIZE / WM_MOVE when
 // the window is minimised, restored, maximised or moved.
 #include "RecordingWindow.h"
-#include "platform/SystemMetrics.h"
 #include "platform/headless/Harness.h"
+#include "platform/windows/SystemMetrics.h"
 
 #include <gtest/gtest.h>
 

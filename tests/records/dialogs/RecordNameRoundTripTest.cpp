@@ -1,8 +1,8 @@
 // A record holder's name as a player types it, through the records file and a restart into
 // the Records dialog: the file keeps the name's bytes, and every character that has a glyph
 // (in the system font or in the fallback) is drawn as that glyph, never as the box.
-#include "platform/Font.h"
-#include "platform/TextLayout.h"
+#include "platform/drawing/Font.h"
+#include "platform/drawing/TextLayout.h"
 #include "platform/headless/Harness.h"
 #include "records/RecordPrompt.h"
 #include "records/RecordsDialog.h"

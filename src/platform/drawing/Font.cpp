@@ -1,0 +1,128 @@
+// The two bitmap fonts, parsed once from their embedded glyph files, and their slanted and
+// smeared copies.
+#include "platform/drawing/Font.h"
+
+#include "platform/drawing/FallbackFont.h"
+#include "platform/resources/Resources.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+constexpr char32_t ReplacementCharacter = 0xFFFD;
+
+// A hollow box in the letters' height stands for any character the font lacks.
+Glyph boxGlyph(int advance, int height, int ascent) {
+    Glyph box;
+    box.advance = advance;
+    box.ink.assign(static_cast<std::size_t>(advance) * static_cast<std::size_t>(height), 0);
+    const int top = std::max(ascent - 10, 0);
+    const int bottom = std::max(ascent - 1, top);
+    const int left = 1;
+    const int right = std::max(advance - 2, left);
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (y == top || y == bottom || x == left || x == right)
+                box.ink[static_cast<std::size_t>(y * advance + x)] = 1;
+        }
+    }
+    return box;
+}
+
+std::shared_ptr<const FontFile> loadFontFile(std::string_view resourceName) {
+    const auto bytes = findResource(ResourceKind::Font, resourceName);
+    FontFile file =
+        parseFontFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (file.glyphs.count(ReplacementCharacter) == 0) {
+        const auto x = file.glyphs.find(U'x');
+        const int advance = x != file.glyphs.end() ? std::max(x->second.advance, 5) : 8;
+        file.glyphs.emplace(ReplacementCharacter, boxGlyph(advance, file.height, file.ascent));
+    }
+    return std::make_shared<const FontFile>(std::move(file));
+}
+
+} // namespace
+
+Font::Font(std::shared_ptr<const FontFile> file, bool italic, bool bold)
+    : file_(std::move(file)), italic_(italic), bold_(bold) {}
+
+const Font& Font::system() {
+    static const Font font(loadFontFile("SYSTEM"), false, false);
+    return font;
+}
+
+const Font& Font::systemFixed() {
+    static const Font font(loadFontFile("FIXED"), false, false);
+    return font;
+}
+
+Font Font::createFont(const LogFont& logFont) {
+    const Font& base = logFont.faceName == systemFixed().faceName() ? systemFixed() : system();
+    return Font(base.file_, logFont.italic, logFont.weight >= 700 && base.file_->weight < 700);
+}
+
+const std::string& Font::faceName() const {
+    return file_->faceName;
+}
+
+// Our own glyph first, then the fallback's, then the box.
+const Glyph& Font::glyphFor(char32_t c) const {
+    if (const auto own = file_->glyphs.find(c); own != file_->glyphs.end())
+        return own->second;
+    const FontFile& fallback = fallbackGlyphs();
+    if (const auto drawn = fallback.glyphs.find(c); drawn != fallback.glyphs.end())
+        return drawn->second;
+    return file_->glyphs.at(ReplacementCharacter);
+}
+
+bool Font::hasGlyph(char32_t c) const {
+    return c != ReplacementCharacter &&
+           (file_->glyphs.count(c) != 0 || fallbackGlyphs().glyphs.count(c) != 0);
+}
+
+int Font::advance(char32_t c) const {
+    return glyphFor(c).advance + (bold_ ? 1 : 0);
+}
+
+// One column of slant for every four rows above the bottom row.
+int Font::slantAt(int y) const {
+    return italic_ ? (file_->height - 1 - y) / 4 : 0;
+}
+
+int Font::overhang() const {
+    return italic_ ? slantAt(0) : 0;
+}
+
+bool Font::Cell::inked(int x, int y) const {
+    if (y < 0 || y >= font_.file_->height)
+        return false;
+    const int column = x - font_.slantAt(y);
+    auto inkAt = [this, y](int cx) {
+        return cx >= 0 && cx < glyph_.advance && glyph_.inked(cx, y);
+    };
+    return inkAt(column) || (font_.bold_ && inkAt(column - 1));
+}
+
+TextMetrics Font::metrics() const {
+    TextMetrics m;
+    m.tmHeight = file_->height;
+    m.tmAscent = file_->ascent;
+    m.tmDescent = file_->height - file_->ascent;
+    m.tmAveCharWidth = advance(U'x');
+    m.tmMaxCharWidth = file_->widestAdvance + (bold_ ? 1 : 0);
+    m.tmWeight = bold_ ? 700 : file_->weight;
+    m.tmItalic = italic_;
+    m.tmCharSet = 0;
+    return m;
+}
+
+Size Font::dialogBaseUnits() const {
+    int total = 0;
+    for (char32_t c = U'A'; c <= U'Z'; ++c)
+        total += advance(c) + advance(c + (U'a' - U'A'));
+    return {(total + 26) / 52, file_->height};
+}
+
+} // namespace platform
