@@ -4,6 +4,7 @@
 #include "window/Thinking.h"
 
 #include "window/ThinkingOnThread.h"
+#include "window/Timing.h"
 
 #if MERO_THINKING_ON_THREAD
 #include "solver/BackgroundJob.h"
@@ -31,7 +32,7 @@ bool Thinking::busy() const {
     return job_ != nullptr;
 }
 
-std::optional<Thinking::Answer> Thinking::takeAnswer() {
+std::optional<Thinking::Answer> Thinking::takeAnswer(const std::function<std::int64_t()>&) {
     if (!job_ || !job_->background.ready()) {
         return std::nullopt;
     }
@@ -59,12 +60,15 @@ bool Thinking::busy() const {
     return job_ != nullptr;
 }
 
-std::optional<Thinking::Answer> Thinking::takeAnswer() {
+std::optional<Thinking::Answer> Thinking::takeAnswer(const std::function<std::int64_t()>& nowMs) {
     if (!job_) {
         return std::nullopt;
     }
     if (!job_->answer) {
-        job_->answer = job_->step(std::stop_token{});
+        const std::int64_t sliceEnd = nowMs ? nowMs() + ThinkingSliceMs : 0;
+        do {
+            job_->answer = job_->step(std::stop_token{});
+        } while (!job_->answer && nowMs && nowMs() < sliceEnd);
         if (!job_->answer) {
             return std::nullopt;
         }

@@ -38,7 +38,8 @@ void TableWindow::cancelThinking() {
 
 void TableWindow::pollThinking() {
     platform::Application& app = platform::Application::current();
-    std::optional<Thinking::Answer> answer = thinking_.takeAnswer();
+    std::optional<Thinking::Answer> answer =
+        thinking_.takeAnswer([&app] { return app.backend().nowMs(); });
     if (!answer) {
         if (!thinking_.busy()) {
             app.killTimer(*this, ThinkingTimerId);

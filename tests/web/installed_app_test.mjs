@@ -4,7 +4,8 @@
 //
 // Usage: node installed_app_test.mjs PAGE_DIR NATIVE_SCRIPT_DRIVER NATIVE_ICON_TOOL
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Browser } from './Browser.mjs';
@@ -58,6 +59,25 @@ const loadedVersions = (browser) => browser.evaluate(`({
   script: window.meroServedAs || 'first',
 })`);
 
+// Serves version `to` in place of `from`: its script tells itself apart, and the worker lists
+// every file with its digest, as the page's build does. With scriptLeftOld the script on the
+// server stays that of `from`.
+const originalScript = readFileSync(join(served, 'merovantile.js'), 'utf8');
+function publish(from, to, { scriptLeftOld = false } = {}) {
+  for (const file of ['index.html', 'sw.js']) {
+    writeFileSync(join(served, file), readFileSync(join(served, file), 'utf8').replaceAll(from, to));
+  }
+  const script = `${originalScript}\nwindow.meroServedAs = '${to}';\n`;
+  const digests = Object.fromEntries(['index.html', 'merovantile.wasm', 'manifest.webmanifest',
+    'icon-192.png', 'icon-512.png'].map((f) => [f, sha256(readFileSync(join(served, f)))]));
+  digests['merovantile.js'] = sha256(Buffer.from(script));
+  if (!scriptLeftOld) writeFileSync(join(served, 'merovantile.js'), script);
+  const worker = readFileSync(join(served, 'sw.js'), 'utf8').replace(/"url": "([^"?]+)[^"]*",\s*"sha256": "[0-9a-f]+"/g,
+    (entry, file) => entry.replace(/"sha256": "[0-9a-f]+"/, `"sha256": "${digests[file]}"`));
+  writeFileSync(join(served, 'sw.js'), worker);
+}
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
 let browser = await Browser.launch(Phone);
 try {
   await open(browser, () => browser.goto(address));
@@ -90,20 +110,28 @@ try {
   await browser.send('Network.emulateNetworkConditions',
     { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
 
-  // A new version on the server: its script tells itself apart.
-  const next = 'b'.repeat(16);
-  for (const file of ['index.html', 'sw.js']) {
-    writeFileSync(join(served, file), readFileSync(join(served, file), 'utf8').replaceAll(version, next));
-  }
-  appendFileSync(join(served, 'merovantile.js'), `\nwindow.meroServedAs = '${next}';\n`);
+  // A server caught half-way through an update: the new worker is served, the old script
+  // still. The worker refuses that version and the page plays the old one.
+  const half = 'c'.repeat(16);
+  publish(version, half, { scriptLeftOld: true });
   server = await serve(served, port);
+  await open(browser, () => browser.reload());
+  await browser.evaluate(`navigator.serviceWorker.getRegistration().then((r) => r.update())`);
+  await browser.waitFor(`navigator.serviceWorker.getRegistration().then((r) => !r.installing)`);
+  const refused = await loadedVersions(browser);
+  check(refused.page === version && !(await browser.evaluate(`caches.has('merovantile-${half}')`)),
+    `a version whose files are not all the built ones is not kept (${JSON.stringify(refused)})`);
+
+  // The new version whole on the server: taken in the background, played from the next load.
+  const next = 'b'.repeat(16);
+  publish(half, next);
   await open(browser, () => browser.reload());
   const during = await loadedVersions(browser);
   check(during.page === version && during.script === 'first',
     `the load that finds the new version still plays the old one whole (${JSON.stringify(during)})`);
   await browser.waitFor(`caches.has('merovantile-${next}')`);
-  await browser.waitFor(`navigator.serviceWorker.controller?.scriptURL.endsWith('sw.js') &&
-    navigator.serviceWorker.getRegistration().then((r) => !r.installing && !r.waiting && r.active)`);
+  await browser.waitFor(`navigator.serviceWorker.getRegistration().then((r) =>
+    !r.installing && !r.waiting && r.active?.state === 'activated')`);
   await open(browser, () => browser.reload());
   const updated = await loadedVersions(browser);
   check(updated.page === next && updated.script === next,

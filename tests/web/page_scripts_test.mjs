@@ -1,5 +1,5 @@
 // The page's own scripts outside the browser: the scale it chooses for a screen, and the
-// gestures that play a finger as the mouse.
+// gestures that play a finger as the mouse, and what a key sends the game.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -35,6 +35,16 @@ test('the scale fills the screen, whole where that wastes at most a fifth', () =
       assert.ok(meroScale.Table.width * scale <= c.width && meroScale.Table.height * scale <= c.height,
         `${c.name}: the table fits`);
     }
+  }
+});
+
+test('on a phone 412 CSS pixels wide the table fits across and its text stays readable', () => {
+  const SystemFontHeight = 16; // table pixels
+  for (const ratio of [1.5, 2, 2.5, 2.625, 2.75, 3, 3.5, 4]) {
+    const width = Math.floor(412 * ratio);
+    const scale = meroScale.choose(width, Math.floor(915 * ratio), null);
+    assert.ok(meroScale.Table.width * scale <= width, `ratio ${ratio}: the table fits across`);
+    assert.ok(SystemFontHeight * scale / ratio >= 9, `ratio ${ratio}: text ${SystemFontHeight * scale / ratio} CSS px high`);
   }
 });
 
@@ -83,9 +93,13 @@ test('a finger plays as the mouse', () => {
     { name: 'drag presses where it began and lets go where it ends',
       steps: [['down', 1, 50, 60], ['move', 1, 58, 60], ['move', 1, 80, 90], ['up', 1, 81, 91]],
       sent: ['move 50,60 0', 'down 50,60 0', 'move 80,90 0', 'up 81,91 0'] },
-    { name: 'held still for half a second is the right button',
-      steps: [['down', 1, 50, 60], ['wait', 499], ['move', 1, 52, 61], ['wait', 500], ['up', 1, 52, 61]],
-      sent: ['move 50,60 2', 'down 50,60 2', 'up 50,60 2'] },
+    { name: 'held still for half a second presses the right button until lifted',
+      steps: [['down', 1, 50, 60], ['wait', 499], ['move', 1, 52, 61], ['wait', 500], ['move', 1, 53, 61],
+        ['up', 1, 53, 62]],
+      sent: ['move 50,60 2', 'down 50,60 2', 'move 53,61 2', 'up 53,62 2'] },
+    { name: 'a right press the browser takes away is let go where it began',
+      steps: [['down', 1, 50, 60], ['wait', 500], ['cancel', 1]],
+      sent: ['move 50,60 2', 'down 50,60 2', 'move 50,60 2', 'up 50,60 2'] },
     { name: 'a drag does not turn into a long press',
       steps: [['down', 1, 50, 60], ['move', 1, 70, 60], ['wait', 500], ['up', 1, 70, 60]],
       sent: ['move 50,60 0', 'down 50,60 0', 'move 70,60 0', 'up 70,60 0'] },
@@ -105,4 +119,29 @@ test('a finger plays as the mouse', () => {
       sent: ['move 10,10 0', 'down 10,10 0', 'up 10,10 0'] },
   ];
   for (const c of cases) assert.deepEqual(gesture(c.steps), c.sent, c.name);
+});
+
+const meroKeyText = load('KeyText.js', 'meroKeyText');
+
+test('a key types its character, AltGr included, and Control or Alt make it a command', () => {
+  const key = (key, modifiers = {}) => ({
+    key, keyCode: modifiers.keyCode ?? 65, isComposing: modifiers.isComposing ?? false,
+    ctrlKey: !!modifiers.ctrl, altKey: !!modifiers.alt, metaKey: !!modifiers.meta,
+    getModifierState: (name) => name === 'AltGraph' && !!modifiers.altGraph,
+  });
+  const cases = [
+    { name: 'a letter', event: key('a'), sent: { control: false, alt: false, text: 'a' } },
+    { name: 'an accented letter', event: key('é'), sent: { control: false, alt: false, text: 'é' } },
+    { name: 'a letter beyond the BMP', event: key('\u{1D49C}'),
+      sent: { control: false, alt: false, text: '\u{1D49C}' } },
+    { name: 'AltGr reported as Control and Alt', event: key('€', { ctrl: true, alt: true, altGraph: true }),
+      sent: { control: false, alt: false, text: '€' } },
+    { name: 'AltGr alone', event: key('ł', { altGraph: true }), sent: { control: false, alt: false, text: 'ł' } },
+    { name: 'Alt and a letter', event: key('g', { alt: true }), sent: { control: false, alt: true, text: null } },
+    { name: 'Control and a letter', event: key('c', { ctrl: true }), sent: { control: true, alt: false, text: null } },
+    { name: 'a named key', event: key('Backspace'), sent: { control: false, alt: false, text: null } },
+    { name: 'a dead key', event: key('Dead'), sent: null },
+    { name: 'an input method composing', event: key('Process', { keyCode: 229 }), sent: null },
+  ];
+  for (const c of cases) assert.deepEqual(meroKeyText.of(c.event), c.sent, c.name);
 });

@@ -81,11 +81,20 @@ def main():
     version = digest.hexdigest()[:16]
 
     write(os.path.join(page, "index.html"), index_template.replace(b"@PAGE_VERSION@", version.encode()))
-    files = ["index.html", f"merovantile.js?v={version}", f"merovantile.wasm?v={version}",
-             "manifest.webmanifest", *icons]
+    # Each file with the digest of its bytes: the worker keeps a version only when every file
+    # it was served is the one built (not a file of another version from a server caught
+    # half-way through an update).
+    files = []
+    for name, address in (("index.html", "index.html"),
+                          ("merovantile.js", f"merovantile.js?v={version}"),
+                          ("merovantile.wasm", f"merovantile.wasm?v={version}"),
+                          ("manifest.webmanifest", "manifest.webmanifest"),
+                          *((name, name) for name in icons)):
+        with open(os.path.join(page, name), "rb") as f:
+            files.append({"url": address, "sha256": hashlib.sha256(f.read()).hexdigest()})
     write(os.path.join(page, "sw.js"),
-          f"const PageVersion = '{version}';\nconst PageFiles = {json.dumps(files)};\n".encode() +
-          worker)
+          f"const PageVersion = '{version}';\nconst PageFiles = {json.dumps(files, indent=1)};\n"
+          .encode() + worker)
 
 
 if __name__ == "__main__":

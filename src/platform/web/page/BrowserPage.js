@@ -105,15 +105,14 @@ Module.mero = (() => {
 
   function key(type, event) {
     if (browserKeeps(event)) return;
-    // An on-screen keyboard or an input method composing: its text comes as the field's input.
-    if (event.isComposing || event.keyCode === 229) return;
+    // An on-screen keyboard, an input method or a dead key composing: its text comes as the
+    // field's input.
+    const sent = meroKeyText.of(event);
+    if (!sent) return;
     event.preventDefault();
-    queue({ type, key: event.keyCode, shift: event.shiftKey, control: event.ctrlKey,
-            alt: event.altKey });
-    if (type === Type.KeyDown && [...event.key].length === 1 && !event.ctrlKey &&
-        !event.altKey && !event.metaKey) {
-      queue({ type: Type.Text, text: event.key });
-    }
+    queue({ type, key: event.keyCode, shift: event.shiftKey, control: sent.control,
+            alt: sent.alt });
+    if (type === Type.KeyDown && sent.text !== null) queue({ type: Type.Text, text: sent.text });
   }
 
   window.addEventListener('keydown', (e) => key(Type.KeyDown, e));

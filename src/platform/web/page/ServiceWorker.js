@@ -4,7 +4,8 @@
 // script and program with the version in their addresses, and they are answered only from
 // that version's cache, so a page never runs on a mix of two versions.
 //
-// The page's build puts the version and the list of files in front of this script.
+// The page's build puts the version and the list of files, each with the SHA-256 digest of
+// its bytes, in front of this script: a version is kept only when every file is the one built.
 'use strict';
 
 const CachePrefix = 'merovantile-';
@@ -14,10 +15,13 @@ self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(Current);
     try {
-      await Promise.all(PageFiles.map(async (file) => {
-        const answer = await fetch(new Request(file, { cache: 'reload' }));
-        if (!answer.ok) throw new Error(`${file}: ${answer.status}`);
-        await cache.put(file, answer);
+      await Promise.all(PageFiles.map(async ({ url, sha256 }) => {
+        const answer = await fetch(new Request(url, { cache: 'reload' }));
+        if (!answer.ok) throw new Error(`${url}: ${answer.status}`);
+        const digest = await crypto.subtle.digest('SHA-256', await answer.clone().arrayBuffer());
+        const hex = [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, '0')).join('');
+        if (hex !== sha256) throw new Error(`${url}: not the file of version ${PageVersion}`);
+        await cache.put(url, answer);
       }));
     } catch (error) {
       await caches.delete(Current); // all of a version or nothing

@@ -1,6 +1,6 @@
 // A finger played as the mouse: a tap is a click, a drag is a drag with the left button, a
-// press held still for half a second is a click of the right button, and a second finger
-// makes the touch nothing at all. A touch is held back until it is known which of these it
+// press held still for half a second presses the right button (held until the finger is
+// lifted, as the mouse's is), and a second finger makes the touch nothing at all. A touch is held back until it is known which of these it
 // is, so the game never sees the start of a gesture that turns out to be another.
 'use strict';
 
@@ -33,6 +33,10 @@ class MeroTouchGestures {
     const touch = this.touch;
     if (!touch || touch.id !== id || touch.state === 'done') return;
     touch.last = at;
+    if (touch.state === 'right') {
+      this.mouse('move', at, 2);
+      return;
+    }
     if (touch.state === 'waiting') {
       if (Math.hypot(at.x - touch.start.x, at.y - touch.start.y) <= MeroTouchGestures.Slop) return;
       this.timers.clear(touch.timer);
@@ -54,6 +58,8 @@ class MeroTouchGestures {
       this.mouse('up', touch.start, 0);
     } else if (touch.state === 'dragging') {
       this.mouse('up', at, 0);
+    } else if (touch.state === 'right') {
+      this.mouse('up', at, 2);
     }
     this.touch = null;
   }
@@ -64,9 +70,10 @@ class MeroTouchGestures {
     this.fingers.delete(id);
     const touch = this.touch;
     if (!touch || touch.id !== id) return;
-    if (touch.state === 'dragging') {
-      this.mouse('move', touch.start, 0);
-      this.mouse('up', touch.start, 0);
+    if (touch.state === 'dragging' || touch.state === 'right') {
+      const button = touch.state === 'right' ? 2 : 0;
+      this.mouse('move', touch.start, button);
+      this.mouse('up', touch.start, button);
     }
     this.forget();
     this.touch = null;
@@ -75,10 +82,9 @@ class MeroTouchGestures {
   longPress() {
     const touch = this.touch;
     if (!touch || touch.state !== 'waiting') return;
-    touch.state = 'done';
+    touch.state = 'right';
     this.mouse('move', touch.start, 2);
     this.mouse('down', touch.start, 2);
-    this.mouse('up', touch.start, 2);
   }
 
   forget() {
