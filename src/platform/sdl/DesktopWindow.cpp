@@ -1,6 +1,7 @@
 // The desktop window of one top-level window.
 #include "platform/sdl/DesktopWindow.h"
 
+#include "platform/desktop/OwedArea.h"
 #include "platform/sdl/SurfaceBlit.h"
 #include "platform/sdl/X11Access.h"
 #include "platform/sdl/X11WindowHints.h"
@@ -32,26 +33,6 @@ Uint32 windowFlags(const NativeWindowInfo& info) {
 
 // How long after showing a window the window manager may still be placing it by itself.
 constexpr Uint64 WindowManagerPlacingMs = 2000;
-
-// What remains of `owed` once `done` is drawn, where that leaves one rectangle: a band
-// across the whole of it taken off one side; otherwise all of `owed`.
-Rect withoutBand(const Rect& owed, const Rect& done) {
-    Rect rest = owed;
-    if (done.left <= owed.left && done.right >= owed.right) {
-        if (done.top <= owed.top && done.bottom > owed.top) {
-            rest.top = std::min(done.bottom, owed.bottom);
-        } else if (done.bottom >= owed.bottom && done.top < owed.bottom) {
-            rest.bottom = std::max(done.top, owed.top);
-        }
-    } else if (done.top <= owed.top && done.bottom >= owed.bottom) {
-        if (done.left <= owed.left && done.right > owed.left) {
-            rest.left = std::min(done.right, owed.right);
-        } else if (done.right >= owed.right && done.left < owed.right) {
-            rest.right = std::max(done.left, owed.left);
-        }
-    }
-    return rest.isEmpty() ? Rect{} : rest;
-}
 
 Point topLeft(const Rect& rect) {
     return {rect.left, rect.top};
@@ -333,7 +314,7 @@ void DesktopWindow::present(const Rect& changed) {
     std::optional<std::uint32_t> firstRequest;
     if (intersectRect(area, changed, whole)) {
         firstRequest = x11->present(*info_.source, area, mapping_.scale);
-        owedArea_ = withoutBand(owedArea_, area);
+        owedArea_ = desktop::withoutBand(owedArea_, area);
     }
     if (surfaceStale_) {
         int width = 0;

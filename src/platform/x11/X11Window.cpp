@@ -1,6 +1,7 @@
 #include "platform/x11/X11Window.h"
 
 #include "platform/desktop/MotifHints.h"
+#include "platform/desktop/OwedArea.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,26 +21,6 @@ constexpr std::uint32_t StateRemove = 0;
 constexpr std::uint32_t StateAdd = 1;
 // A request from an ordinary program, not from a pager.
 constexpr std::uint32_t FromApplication = 1;
-
-// What remains of `owed` once `done` is drawn, where that leaves one rectangle: a band
-// across the whole of it taken off one side; otherwise all of `owed`.
-Rect withoutBand(const Rect& owed, const Rect& done) {
-    Rect rest = owed;
-    if (done.left <= owed.left && done.right >= owed.right) {
-        if (done.top <= owed.top && done.bottom > owed.top) {
-            rest.top = std::min(done.bottom, owed.bottom);
-        } else if (done.bottom >= owed.bottom && done.top < owed.bottom) {
-            rest.bottom = std::max(done.top, owed.top);
-        }
-    } else if (done.top <= owed.top && done.bottom >= owed.bottom) {
-        if (done.left <= owed.left && done.right > owed.left) {
-            rest.left = std::min(done.right, owed.right);
-        } else if (done.right >= owed.right && done.left < owed.right) {
-            rest.right = std::max(done.left, owed.left);
-        }
-    }
-    return rest.isEmpty() ? Rect{} : rest;
-}
 
 Point topLeft(const Rect& rect) {
     return {rect.left, rect.top};
@@ -378,7 +359,7 @@ void X11Window::send(const Rect& changed) {
     std::optional<std::uint32_t> firstRequest;
     if (intersectRect(area, changed, whole)) {
         firstRequest = presenter_->present(*info_.source, area, mapping_.scale);
-        owedArea_ = withoutBand(owedArea_, area);
+        owedArea_ = desktop::withoutBand(owedArea_, area);
     }
     if (stale_) {
         const auto whitening = presenter_->whitenBeyond(
