@@ -8,20 +8,11 @@
 #include "game/DealNumber.h"
 #include "solver/GameAnalysis.h"
 #include "solver/OpenSolver.h"
+#include "solver/ThreadCpuTime.h"
 
 #include <cstdio>
 #include <ctime>
 #include <string>
-
-namespace {
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     using namespace mero;

@@ -8,22 +8,13 @@
 #include "solver/BasePolicy.h"
 #include "solver/OpenSolver.h"
 #include "solver/ProvenLost.h"
+#include "solver/ThreadCpuTime.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
 #include <vector>
-
-namespace {
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     using namespace mero;

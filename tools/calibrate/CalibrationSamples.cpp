@@ -5,6 +5,7 @@
 #include "solver/ChanceEstimate.h"
 #include "solver/Choices.h"
 #include "solver/FairPlayer.h"
+#include "solver/ThreadCpuTime.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,12 +24,6 @@ namespace {
 using namespace mero::solver;
 
 constexpr int EstimateEvery = 4;
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // One game's positions; false when its moves do not fit.
 bool samplesOfGame(const GameMoves& game, int wastePiles, std::vector<Sample>& samples, bool& won) {

@@ -5,6 +5,7 @@
 #include "solver/BasePolicy.h"
 #include "solver/FairPlayer.h"
 #include "solver/OpenSolver.h"
+#include "solver/ThreadCpuTime.h"
 
 #include <atomic>
 #include <cstdio>
@@ -20,12 +21,6 @@ using namespace mero::solver;
 using mero::solve::DealResult;
 using mero::solve::PlayerKind;
 using mero::solve::SolveOptions;
-
-double threadCpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 OpenSolverSettings openSettings() {
     OpenSolverSettings settings;
