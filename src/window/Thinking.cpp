@@ -4,7 +4,6 @@
 #include "window/Thinking.h"
 
 #include "window/ThinkingOnThread.h"
-#include "window/Timing.h"
 
 #if MERO_THINKING_ON_THREAD
 #include "solver/BackgroundJob.h"
@@ -32,7 +31,7 @@ bool Thinking::busy() const {
     return job_ != nullptr;
 }
 
-std::optional<Thinking::Answer> Thinking::takeAnswer(const std::function<std::int64_t()>&) {
+std::optional<Thinking::Answer> Thinking::takeAnswer() {
     if (!job_ || !job_->background.ready()) {
         return std::nullopt;
     }
@@ -60,15 +59,12 @@ bool Thinking::busy() const {
     return job_ != nullptr;
 }
 
-std::optional<Thinking::Answer> Thinking::takeAnswer(const std::function<std::int64_t()>& nowMs) {
+std::optional<Thinking::Answer> Thinking::takeAnswer() {
     if (!job_) {
         return std::nullopt;
     }
     if (!job_->answer) {
-        const std::int64_t sliceEnd = nowMs ? nowMs() + ThinkingSliceMs : 0;
-        do {
-            job_->answer = job_->step(std::stop_token{});
-        } while (!job_->answer && nowMs && nowMs() < sliceEnd);
+        job_->answer = job_->step(std::stop_token{});
         if (!job_->answer) {
             return std::nullopt;
         }

@@ -34,11 +34,8 @@ public:
     bool busy() const;
     std::int64_t startedMs() const { return startedMs_; }
     // The answer once the work is done (an empty one when the work had nothing to say), taken
-    // once; nothing while it is still thinking or when nothing was started. Without threads,
-    // work in pieces goes on for a slice of the clock given (one piece when none is given), so
-    // a page keeps to its events; on a clock that stands still, as the scripted one does, the
-    // work is done within one look, as it is on a thread that is waited for.
-    std::optional<Answer> takeAnswer(const std::function<std::int64_t()>& nowMs = {});
+    // once; nothing while it is still thinking or when nothing was started.
+    std::optional<Answer> takeAnswer();
     // Blocks until the work is done.
     void waitUntilDone() const;
 

@@ -38,8 +38,7 @@ void TableWindow::cancelThinking() {
 
 void TableWindow::pollThinking() {
     platform::Application& app = platform::Application::current();
-    std::optional<Thinking::Answer> answer =
-        thinking_.takeAnswer([&app] { return app.backend().nowMs(); });
+    std::optional<Thinking::Answer> answer = thinking_.takeAnswer();
     if (!answer) {
         if (!thinking_.busy()) {
             app.killTimer(*this, ThinkingTimerId);

@@ -19,8 +19,6 @@ inline constexpr int FlashPeriodMs = 300;
 inline constexpr int ThinkingTimerId = 4;
 inline constexpr int ThinkingPollMs = 50;
 inline constexpr int HourglassAfterMs = 100;
-// Without threads, thinking in pieces runs this long at each look, then lets the events in.
-inline constexpr int ThinkingSliceMs = 20;
 
 // Play for Me makes one move this often.
 inline constexpr int PlayForMeTimerId = 5;
