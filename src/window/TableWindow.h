@@ -273,7 +273,6 @@ private:
     void cancelThinking();
     void pollThinking();
     // The seed of the fair player's samples: the same deal and move give the same advice.
-    std::uint64_t adviceSeed() const;
     // Asks the fair player for its move in the game as it stands; a move it finds is handed
     // to withMove on the window's thread.
     void thinkOfFairMove(std::function<void(Move)> withMove);

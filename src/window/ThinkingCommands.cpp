@@ -56,21 +56,15 @@ void TableWindow::pollThinking() {
 
 void TableWindow::thinkOfFairMove(std::function<void(Move)> withMove) {
     const solver::SeenPosition position = solver::seenPositionOfGame(game());
-    const std::uint64_t seed = adviceSeed();
     startThinking(
-        [position, seed, withMove = std::move(withMove)](std::stop_token stop) -> Thinking::Answer {
+        [position, withMove = std::move(withMove)](std::stop_token stop) -> Thinking::Answer {
             const std::optional<solver::FairDecision> decision =
-                solver::chooseFairMove(position, solver::NormalFairPlayer, seed, stop);
+                solver::chooseFairMove(position, solver::NormalFairPlayer, stop);
             if (!decision) {
                 return {};
             }
             return [withMove, move = solver::toGameMove(decision->move)] { withMove(move); };
         });
-}
-
-std::uint64_t TableWindow::adviceSeed() const {
-    return (std::uint64_t{dealNumber()} << 16) ^ game().undoLog.count ^
-           (std::uint64_t{game().wastePileCount} << 56);
 }
 
 } // namespace mero
