@@ -14,11 +14,13 @@
 namespace mero::calibrate {
 namespace {
 
-// Points of the curve between its ends, and how close two may lie.
-constexpr int InnerPoints = 30;
+// Points of the curve between its ends, and how close two may lie: at quantiles of the raw
+// share, and at low shares, where few positions lie but the curve rises fastest.
+constexpr int InnerPoints = 24;
+constexpr double LowPoints[] = {0.01, 0.02, 0.035, 0.05, 0.075, 0.1, 0.125, 0.15, 0.2};
 constexpr double SmallestGap = 0.002;
 // The strengths of the penalty on bends tried, and the folds of games that choose one.
-constexpr double Bends[] = {1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1, 10};
+constexpr double Bends[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2};
 constexpr std::uint32_t Folds = 5;
 constexpr int CheckBins = 10;
 constexpr std::size_t GamesForACheckedBin = 50;
@@ -59,9 +61,13 @@ std::vector<double> knotsOf(const std::vector<Sample>& samples) {
         }
     }
     std::sort(between.begin(), between.end());
-    std::vector<double> knots{0};
+    std::vector<double> wanted(std::begin(LowPoints), std::end(LowPoints));
     for (int k = 1; k <= InnerPoints && !between.empty(); ++k) {
-        const double knot = between[between.size() * k / (InnerPoints + 1)];
+        wanted.push_back(between[between.size() * k / (InnerPoints + 1)]);
+    }
+    std::sort(wanted.begin(), wanted.end());
+    std::vector<double> knots{0};
+    for (const double knot : wanted) {
         if (knot - knots.back() >= SmallestGap && 1 - knot >= SmallestGap) {
             knots.push_back(knot);
         }
@@ -137,11 +143,17 @@ std::vector<double> chancesAt(const std::vector<double>& knots, const std::vecto
         }
         total += w;
     }
-    auto penalise = std::array<double, 3>{1, -2, 1};
+    // The change of slope at each point, over the stretch it stands for: the curve's bending
+    // measured alike however closely the points lie.
     for (std::size_t centre = 2; centre + 2 < n; ++centre) {
+        const double before = knots[centre] - knots[centre - 1];
+        const double after = knots[centre + 1] - knots[centre];
+        const std::array<double, 3> slopeChange{1 / before, -1 / before - 1 / after, 1 / after};
+        const double stretch = 2 / (before + after);
         for (int r = 0; r < 3; ++r) {
             for (int c = 0; c < 3; ++c) {
-                a[centre - 1 + r][centre - 1 + c] += bend * total * penalise[r] * penalise[c];
+                a[centre - 1 + r][centre - 1 + c] +=
+                    bend * total * stretch * slopeChange[r] * slopeChange[c];
             }
         }
     }
