@@ -12,10 +12,10 @@
 namespace mero {
 namespace {
 
-Thinking::Work fairMoveWork(const GameState& game, std::uint64_t seed, Advice::Kind kind) {
-    return [position = solver::seenPositionOfGame(game), seed, kind](std::stop_token stop) {
+Thinking::Work fairMoveWork(const GameState& game, Advice::Kind kind) {
+    return [position = solver::seenPositionOfGame(game), kind](std::stop_token stop) {
         const std::optional<solver::FairDecision> decision =
-            solver::chooseFairMove(position, solver::NormalFairPlayer, seed, stop);
+            solver::chooseFairMove(position, solver::NormalFairPlayer, stop);
         if (!decision) {
             return Advice{};
         }
@@ -51,11 +51,6 @@ GameAnalysisAdvice analysisAdvice(const solver::GameAnalysis& analysis, const Ga
 
 } // namespace
 
-std::uint64_t GameController::adviceSeed() const {
-    return (std::uint64_t{dealNumber_} << 16) ^ state_.undoLog.count ^
-           (std::uint64_t{state_.wastePileCount} << 56);
-}
-
 void GameController::startThinking(Thinking::Work work, std::int64_t nowMs) {
     thinking_.start(std::move(work), nowMs);
     notify({.kind = GameChange::Kind::ThinkingStarted});
@@ -67,7 +62,7 @@ void GameController::startThinkingInSteps(Thinking::Step step, std::int64_t nowM
 }
 
 void GameController::thinkOfFairMove(Advice::Kind kind, std::int64_t nowMs) {
-    startThinking(fairMoveWork(state_, adviceSeed(), kind), nowMs);
+    startThinking(fairMoveWork(state_, kind), nowMs);
 }
 
 bool GameController::bestMove(std::int64_t nowMs) {

@@ -128,8 +128,6 @@ public:
     void cancelThinking() { thinking_.cancel(); }
     // Blocks until the job is done, as a scripted clock wants before it moves.
     void waitForThinking() const { thinking_.waitUntilDone(); }
-    // The seed of the fair player's samples: the same deal and move give the same advice.
-    std::uint64_t adviceSeed() const;
 
     // ---- Play for Me and the replay (controller/PlayForMe.cpp) ----
     // Plays the line's moves one a step, or the fair player's choices when it is empty.
