@@ -81,9 +81,8 @@ private:
 
 int main() {
     writeHelpFile();
-    mero::solver::analyseElsewhere([](const std::string& request) {
-        return std::make_unique<AnalysisInWorker>(request);
-    });
+    mero::solver::analyseElsewhere(
+        [](const std::string& request) { return std::make_unique<AnalysisInWorker>(request); });
     platform::web::BrowserHost host;
     int code = 1;
     {

@@ -8,8 +8,10 @@
 
 namespace mero::solver {
 
-GameAnalyser::GameAnalyser(const Position& dealt, std::vector<Move> played, AnalysisBudget budget)
-    : played_(std::move(played)), positions_{dealt}, budget_(budget) {
+GameAnalyser::GameAnalyser(const Position& dealt, std::vector<Move> played, AnalysisBudget budget,
+                           Where where)
+    : played_(std::move(played)), positions_{dealt}, budget_(budget),
+      askedElsewhere_(where == Where::Here) {
     for (const Move& move : played_) {
         Position next = positions_.back();
         if (!isLegal(next, move)) {

@@ -37,9 +37,13 @@ struct AnalysisBudget {
 
 class GameAnalyser {
 public:
+    // Here: never handed to a place elsewhere, as the place itself runs it.
+    enum class Where { AnyPlace, Here };
+
     // `dealt` is the deal with its real stock and `played` the player's moves from it, each
     // legal in turn; the game they make is over.
-    GameAnalyser(const Position& dealt, std::vector<Move> played, AnalysisBudget budget = {});
+    GameAnalyser(const Position& dealt, std::vector<Move> played, AnalysisBudget budget = {},
+                 Where where = Where::AnyPlace);
 
     // Does the next piece of the work: one open solve at most, two for the first piece, or,
     // with a place elsewhere, a look for its answer. True once the answer is there.
@@ -68,7 +72,8 @@ private:
     std::size_t winnable_ = 0;
     std::size_t unwinnable_ = 0;
     bool retrying_ = false;
-    bool askedElsewhere_ = false;
+    // Whether the work was offered elsewhere already (or must stay here), and where it went.
+    bool askedElsewhere_;
     std::unique_ptr<AnalysisElsewhere> elsewhere_;
 };
 

@@ -25,8 +25,7 @@ public:
 // Starts the work of a request's text elsewhere; nothing when it cannot.
 using AnalysisPlace = std::function<std::unique_ptr<AnalysisElsewhere>(const std::string&)>;
 
-// Named once by the program before any analysis starts (an empty place: none); never in the
-// place elsewhere itself, whose analyses run where they are.
+// Named once by the program before any analysis starts (an empty place: none).
 void analyseElsewhere(AnalysisPlace place);
 // The work of a request started in the place named, if any.
 std::unique_ptr<AnalysisElsewhere> startAnalysisElsewhere(const std::string& request);

@@ -74,7 +74,8 @@ public:
 
     Move move() {
         Move move;
-        move.kind = static_cast<Move::Kind>(small(0, static_cast<int>(Move::Kind::WasteToFoundation)));
+        move.kind =
+            static_cast<Move::Kind>(small(0, static_cast<int>(Move::Kind::WasteToFoundation)));
         move.pile = small(0, MaxWastePiles - 1);
         move.foundation = small(0, Foundations - 1);
         return move;
@@ -225,7 +226,8 @@ std::string answerRequest(std::string_view text) {
     if (!request) {
         return {};
     }
-    GameAnalyser analyser(request->dealt, request->played, request->budget);
+    GameAnalyser analyser(request->dealt, request->played, request->budget,
+                          GameAnalyser::Where::Here);
     while (!analyser.step()) {
     }
     return answerText(analyser.answer());

@@ -87,7 +87,9 @@ try {
   const first = await kept(browser);
   const version = (await loadedVersions(browser)).page;
   check(first.names.length === 1 && ['', 'index.html', 'manifest.webmanifest', 'icon-192.png',
-    'icon-512.png', `merovantile.js?v=${version}`, `merovantile.wasm?v=${version}`]
+    'icon-512.png', `merovantile.js?v=${version}`, `merovantile.wasm?v=${version}`,
+    // Analyse Game's worker, which the page loads only when asked, is kept for offline too.
+    `merovantile-analysis.js?v=${version}`, `merovantile-analysis.wasm?v=${version}`]
     .filter((f) => f).every((f) => first.files.includes(f)),
   `the first load keeps every file of version ${version}: ${first.files.join(', ')}`);
 
