@@ -2,7 +2,9 @@
 // readable in a log, and the same on every machine.
 #include "solver/GameAnalysisMessages.h"
 
+#include <array>
 #include <charconv>
+#include <optional>
 
 namespace mero::solver {
 namespace {
@@ -15,20 +17,11 @@ constexpr long long MostMoves = 10000;
 // Four times this still fits the budget's type everywhere.
 constexpr long long MostWork = 250000000;
 
-class TextWriter {
+// The numbers are gathered first and written or read in one loop: the page runs this code
+// under a transformation that makes every call site cost, so it stays a loop of few calls.
+class Numbers {
 public:
-    void put(long long number) {
-        if (!text_.empty()) {
-            text_ += ' ';
-        }
-        text_ += std::to_string(number);
-    }
-    void put(std::string_view word) {
-        if (!text_.empty()) {
-            text_ += ' ';
-        }
-        text_ += word;
-    }
+    void put(long long number) { numbers_.push_back(number); }
     void put(const Move& move) {
         put(static_cast<long long>(move.kind));
         put(move.pile);
@@ -40,37 +33,52 @@ public:
             put(move);
         }
     }
-    std::string text() && { return std::move(text_); }
 
-private:
-    std::string text_;
-};
-
-// Reads the numbers in turn; the first that is missing or out of its range spoils the text.
-class TextReader {
-public:
-    explicit TextReader(std::string_view text) : text_(text) {}
-
-    bool word(std::string_view expected) {
-        if (next() != expected) {
-            ok_ = false;
+    std::string text(std::string_view word) const {
+        std::string text(word);
+        std::array<char, 24> digits{};
+        for (const long long number : numbers_) {
+            digits[0] = ' ';
+            // to_chars rather than to_string, which would bring printf into a page.
+            const char* end =
+                std::to_chars(digits.data() + 1, digits.data() + digits.size(), number).ptr;
+            text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
         }
-        return ok_;
+        return text;
     }
 
-    long long number(long long low, long long high) {
-        const std::string_view token = next();
-        long long value = low;
-        const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-        if (token.empty() || error != std::errc() || end != token.data() + token.size() ||
-            value < low || value > high) {
+    // Nothing unless the text is the word and numbers after it, one space between each.
+    static std::optional<Numbers> read(std::string_view text, std::string_view word) {
+        if (text.substr(0, word.size()) != word) {
+            return std::nullopt;
+        }
+        Numbers read;
+        for (std::size_t at = word.size(); at < text.size();) {
+            if (text[at] != ' ') {
+                return std::nullopt;
+            }
+            long long number = 0;
+            const auto [end, error] =
+                std::from_chars(text.data() + at + 1, text.data() + text.size(), number);
+            if (error != std::errc() || (end != text.data() + text.size() && *end != ' ')) {
+                return std::nullopt;
+            }
+            read.numbers_.push_back(number);
+            at = static_cast<std::size_t>(end - text.data());
+        }
+        return read;
+    }
+
+    // The next number, if there is one and it lies in its range; the first that does not
+    // spoils the whole.
+    long long take(long long low, long long high) {
+        if (next_ >= numbers_.size() || numbers_[next_] < low || numbers_[next_] > high) {
             ok_ = false;
             return low;
         }
-        return value;
+        return numbers_[next_++];
     }
-
-    std::uint8_t small(int low, int high) { return static_cast<std::uint8_t>(number(low, high)); }
+    std::uint8_t small(int low, int high) { return static_cast<std::uint8_t>(take(low, high)); }
 
     Move move() {
         Move move;
@@ -82,29 +90,19 @@ public:
     }
 
     std::vector<Move> moves() {
-        std::vector<Move> moves(static_cast<std::size_t>(number(0, MostMoves)));
+        std::vector<Move> moves(static_cast<std::size_t>(take(0, MostMoves)));
         for (Move& move : moves) {
             move = this->move();
         }
         return moves;
     }
 
-    // Whether every number was there and in range, and nothing follows them.
-    bool ok() { return ok_ && next().empty(); }
+    // Whether every number taken was there and in range, and none is left over.
+    bool ok() const { return ok_ && next_ == numbers_.size(); }
 
 private:
-    std::string_view next() {
-        const std::size_t start = text_.find_first_not_of(' ', at_);
-        if (start == std::string_view::npos || !ok_) {
-            at_ = text_.size();
-            return {};
-        }
-        at_ = std::min(text_.find(' ', start), text_.size());
-        return text_.substr(start, at_ - start);
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
+    std::vector<long long> numbers_;
+    std::size_t next_ = 0;
     bool ok_ = true;
 };
 
@@ -137,8 +135,7 @@ bool holdsOneDeck(const Position& position) {
 } // namespace
 
 std::string requestText(const AnalysisRequest& request) {
-    TextWriter out;
-    out.put(RequestWord);
+    Numbers out;
     out.put(Version);
     const Position& dealt = request.dealt;
     out.put(dealt.wastePiles);
@@ -159,63 +156,62 @@ std::string requestText(const AnalysisRequest& request) {
     out.put(request.budget.dealWork);
     out.put(request.budget.positionWork);
     out.put(request.played);
-    return std::move(out).text();
+    return out.text(RequestWord);
 }
 
 std::optional<AnalysisRequest> readRequest(std::string_view text) {
-    TextReader in(text);
-    if (!in.word(RequestWord) || in.number(Version, Version) != Version) {
+    std::optional<Numbers> in = Numbers::read(text, RequestWord);
+    if (!in || in->take(Version, Version) != Version) {
         return std::nullopt;
     }
     AnalysisRequest request;
     Position& dealt = request.dealt;
-    dealt.wastePiles = in.small(4, MaxWastePiles);
-    dealt.upturned = in.small(0, Ranks);
+    dealt.wastePiles = in->small(4, MaxWastePiles);
+    dealt.upturned = in->small(0, Ranks);
     for (std::uint8_t& cards : dealt.foundation) {
-        cards = in.small(1, FoundationCards);
+        cards = in->small(1, FoundationCards);
     }
     for (int p = 0; p < MaxWastePiles; ++p) {
-        dealt.pileSize[p] = in.small(0, p < dealt.wastePiles ? StockCards : 0);
+        dealt.pileSize[p] = in->small(0, p < dealt.wastePiles ? StockCards : 0);
         for (int i = 0; i < dealt.pileSize[p]; ++i) {
-            dealt.pile[p][i] = in.small(1, Ranks);
+            dealt.pile[p][i] = in->small(1, Ranks);
         }
     }
-    dealt.stockSize = in.small(0, StockCards);
+    dealt.stockSize = in->small(0, StockCards);
     for (int i = 0; i < dealt.stockSize; ++i) {
-        dealt.stock[i] = in.small(1, Ranks);
+        dealt.stock[i] = in->small(1, Ranks);
     }
-    request.budget.dealWork = static_cast<long>(in.number(1, MostWork));
-    request.budget.positionWork = static_cast<long>(in.number(1, MostWork));
-    request.played = in.moves();
-    if (!in.ok() || !holdsOneDeck(dealt)) {
+    request.budget.dealWork = static_cast<long>(in->take(1, MostWork));
+    request.budget.positionWork = static_cast<long>(in->take(1, MostWork));
+    request.played = in->moves();
+    if (!in->ok() || !holdsOneDeck(dealt)) {
         return std::nullopt;
     }
     return request;
 }
 
 std::string answerText(const GameAnalysis& analysis) {
-    TextWriter out;
-    out.put(AnswerWord);
+    Numbers out;
     out.put(Version);
     out.put(static_cast<long long>(analysis.verdict));
     out.put(analysis.lastWinnableBeforeMove);
     out.put(analysis.losingMove);
     out.put(analysis.winningLine);
-    return std::move(out).text();
+    return out.text(AnswerWord);
 }
 
 std::optional<GameAnalysis> readAnswer(std::string_view text) {
-    TextReader in(text);
-    if (!in.word(AnswerWord) || in.number(Version, Version) != Version) {
+    std::optional<Numbers> in = Numbers::read(text, AnswerWord);
+    if (!in || in->take(Version, Version) != Version) {
         return std::nullopt;
     }
     GameAnalysis analysis;
     analysis.verdict = static_cast<GameAnalysis::Verdict>(
-        in.number(0, static_cast<long long>(GameAnalysis::Verdict::NoAnswer)));
-    analysis.lastWinnableBeforeMove = static_cast<int>(in.number(0, MostMoves));
-    analysis.losingMove = in.move();
-    analysis.winningLine = in.moves();
-    if (!in.ok()) {
+        in->take(0, static_cast<long long>(GameAnalysis::Verdict::NoAnswer)));
+    analysis.lastWinnableBeforeMove = static_cast<int>(in->take(0, MostMoves));
+    analysis.losingMove = in->move();
+    analysis.winningLine = in->moves();
+    if (!in->ok()) {
         return std::nullopt;
     }
     return analysis;
