@@ -68,8 +68,9 @@ function publish(from, to, { scriptLeftOld = false } = {}) {
     writeFileSync(join(served, file), readFileSync(join(served, file), 'utf8').replaceAll(from, to));
   }
   const script = `${originalScript}\nwindow.meroServedAs = '${to}';\n`;
-  const digests = Object.fromEntries(['index.html', 'merovantile.wasm', 'manifest.webmanifest',
-    'icon-192.png', 'icon-512.png'].map((f) => [f, sha256(readFileSync(join(served, f)))]));
+  const digests = Object.fromEntries(['index.html', 'merovantile.wasm', 'merovantile-analysis.js',
+    'merovantile-analysis.wasm', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png']
+    .map((f) => [f, sha256(readFileSync(join(served, f)))]));
   digests['merovantile.js'] = sha256(Buffer.from(script));
   if (!scriptLeftOld) writeFileSync(join(served, 'merovantile.js'), script);
   const worker = readFileSync(join(served, 'sw.js'), 'utf8').replace(/"url": "([^"?]+)[^"]*",\s*"sha256": "[0-9a-f]+"/g,
