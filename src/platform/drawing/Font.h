@@ -4,6 +4,7 @@
 #include "platform/drawing/Geometry.h"
 #include "platform/resources/FontFile.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +63,10 @@ public:
         // Whether the cell has ink at (x, y), 0 <= y < height, x from 0 to the advance plus
         // the overhang.
         bool inked(int x, int y) const;
+        // Calls run(from, to) for each stretch of inked columns [from, to) of row y, left to
+        // right, with the slant and the smear applied: text is drawn a stretch at a time.
+        template <class Run>
+        void forEachInkRun(int y, Run&& run) const;
 
     private:
         friend class Font;
@@ -84,5 +89,34 @@ private:
     bool italic_ = false;
     bool bold_ = false;
 };
+
+template <class Run>
+void Font::Cell::forEachInkRun(int y, Run&& run) const {
+    if (y < 0 || y >= font_.file_->height)
+        return;
+    const int width = glyph_.advance;
+    const std::uint8_t* ink = glyph_.ink.data() + static_cast<std::size_t>(y) * width;
+    const int shift = font_.slantAt(y);
+    // A bold glyph's pixel also inks its right neighbour, which may join the next stretch.
+    const int smear = font_.bold_ ? 1 : 0;
+    int x = 0;
+    while (x < width) {
+        if (ink[x] == 0) {
+            ++x;
+            continue;
+        }
+        int end = x + 1;
+        for (;;) {
+            while (end < width && ink[end] != 0)
+                ++end;
+            // The smear fills a one-column gap: the stretch goes on past it.
+            if (smear == 0 || end + 1 >= width || ink[end + 1] == 0)
+                break;
+            ++end;
+        }
+        run(x + shift, end + smear + shift);
+        x = end + 1;
+    }
+}
 
 } // namespace platform
