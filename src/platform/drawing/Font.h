@@ -4,6 +4,7 @@
 #include "platform/drawing/Geometry.h"
 #include "platform/resources/FontFile.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,22 +78,29 @@ public:
     Cell cell(char32_t c) const { return Cell(glyphFor(c), *this); }
 
     friend bool operator==(const Font& a, const Font& b) {
-        return a.file_ == b.file_ && a.italic_ == b.italic_ && a.bold_ == b.bold_;
+        return a.face_ == b.face_ && a.italic_ == b.italic_ && a.bold_ == b.bold_;
     }
 
 private:
-    Font(std::shared_ptr<const FontFile> file, bool italic, bool bold);
+    // The parsed glyphs, and the glyph drawn for each of the first 256 characters, found
+    // once: text is mostly those, and each is then one read rather than a search.
+    struct Face {
+        FontFile file;
+        std::array<const Glyph*, 256> firstGlyphs{};
+    };
+    static std::shared_ptr<const Face> loadFace(std::string_view resourceName);
+    Font(std::shared_ptr<const Face> face, bool italic, bool bold);
     const Glyph& glyphFor(char32_t c) const;
     int slantAt(int y) const;
 
-    std::shared_ptr<const FontFile> file_;
+    std::shared_ptr<const Face> face_;
     bool italic_ = false;
     bool bold_ = false;
 };
 
 template <class Run>
 void Font::Cell::forEachInkRun(int y, Run&& run) const {
-    if (y < 0 || y >= font_.file_->height)
+    if (y < 0 || y >= font_.face_->file.height)
         return;
     const int width = glyph_.advance;
     const std::uint8_t* ink = glyph_.ink.data() + static_cast<std::size_t>(y) * width;
