@@ -9,6 +9,8 @@
 namespace mero::solver {
 namespace {
 
+// Mixed with the seen position to seed the stocks sampled for one choice.
+constexpr std::uint64_t FairSeed = 0xFA1C40CEULL;
 constexpr int FirstDropCheck = 24; // fewer samples say too little about a difference
 constexpr int DropCheckEvery = 8;
 
@@ -55,9 +57,8 @@ void dropClearlyWorse(std::vector<Candidate>& candidates, int leader, int sample
 
 } // namespace
 
-std::optional<FairDecision> chooseFairMove(const SeenPosition& seen,
-                                           const FairPlayerSettings& settings, std::uint64_t seed,
-                                           std::stop_token stop) {
+std::optional<FairDecision>
+chooseFairMove(const SeenPosition& seen, const FairPlayerSettings& settings, std::stop_token stop) {
     // The choices and the end of the game do not depend on the stock's order.
     const Position position = withStockInRankOrder(seen);
     Choices choices;
@@ -79,7 +80,7 @@ std::optional<FairDecision> chooseFairMove(const SeenPosition& seen,
         candidates[i].move = choices.moves[i];
         candidates[i].scores.reserve(settings.samples);
     }
-    SolverRandom random(positionSeed(seen, seed));
+    SolverRandom random(positionSeed(seen, FairSeed));
     int alive = choices.count;
     int samples = 0;
     while (samples < settings.samples && alive > 1 && decision.playouts < settings.playoutCap) {

@@ -15,7 +15,7 @@ namespace mero::solver {
 struct FairPlayerSettings {
     int samples = 400;
     // A cap on the work of one decision, counted in games played out rather than in seconds
-    // so that a seed always gives the same answer; about half a second on a 2020s core.
+    // so that a position always gives the same answer; about half a second on a 2020s core.
     long playoutCap = 60000;
     // An option is dropped when the leader's paired lead exceeds this many standard errors.
     double dropAfterStandardErrors = 2.5;
@@ -35,9 +35,10 @@ struct FairDecision {
 
 // The fair player's move in any position of a game that is not over: turning the stock when
 // nothing else can move, else its choice among the moves listChoices offers. Nothing when
-// the game is over or the stop was requested.
+// the game is over or the stop was requested. The stocks it samples follow from the seen
+// position alone, so one position gets one answer whatever the deal or the moves before it.
 std::optional<FairDecision> chooseFairMove(const SeenPosition& seen,
-                                           const FairPlayerSettings& settings, std::uint64_t seed,
+                                           const FairPlayerSettings& settings,
                                            std::stop_token stop = {});
 
 } // namespace mero::solver

@@ -24,7 +24,7 @@ TEST(BackgroundJob, TwoJobsForTheSameMoveAndSeedAgree) {
     Position position = dealtPosition(stockForDeal(9), 4);
     advanceToChoice(position);
     auto think = [position](std::stop_token stop) {
-        return chooseFairMove(forgetStockOrder(position), FairPlayerSettings{80, 20000, 2.5, 1}, 7,
+        return chooseFairMove(forgetStockOrder(position), FairPlayerSettings{80, 20000, 2.5, 1},
                               stop);
     };
     BackgroundJob<std::optional<FairDecision>> first(think);

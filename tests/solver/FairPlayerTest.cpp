@@ -1,4 +1,4 @@
-// The fair player: same seed, same answer; blind to the stock's order; sensible where the
+// The fair player: same position, same answer; blind to the stock's order; sensible where the
 // answer is plain.
 #include "solver/FairPlayer.h"
 
@@ -29,14 +29,14 @@ Position firstChoiceOfDeal(std::uint32_t deal) {
 
 // Handed nothing but the seen position, the player cannot tell two orders of the stock
 // apart: forgetting the order must leave the same seen position.
-TEST(FairPlayer, TheSameSeedGivesTheSameChoiceAndTheStockOrderIsNeverRead) {
+TEST(FairPlayer, TheSamePositionGivesTheSameChoiceAndTheStockOrderIsNeverRead) {
     const Position position = firstChoiceOfDeal(3);
     Position reordered = position;
     std::reverse(reordered.stock.begin(), reordered.stock.begin() + reordered.stockSize);
     ASSERT_NE(position.stock, reordered.stock);
     EXPECT_EQ(forgetStockOrder(position), forgetStockOrder(reordered));
-    const auto first = chooseFairMove(forgetStockOrder(position), QuickSettings, 42);
-    const auto again = chooseFairMove(forgetStockOrder(position), QuickSettings, 42);
+    const auto first = chooseFairMove(forgetStockOrder(position), QuickSettings);
+    const auto again = chooseFairMove(forgetStockOrder(position), QuickSettings);
     ASSERT_TRUE(first && again);
     EXPECT_EQ(first->move, again->move);
     EXPECT_EQ(first->samplesUsed, again->samplesUsed);
@@ -58,7 +58,7 @@ TEST(FairPlayer, KeepsTheCardThatIsNeededFirstUncovered) {
     // Foundation 4 wants 5, 9, King; a Five waits on pile 1, the King is still unseen. The Nine
     // must not go onto the Five, and its own place is the empty pile.
     const Position position = positionOf({13, 13, 13, 10}, {{5}}, {13}, 4, 9);
-    const auto decision = chooseFairMove(forgetStockOrder(position), QuickSettings, 1);
+    const auto decision = chooseFairMove(forgetStockOrder(position), QuickSettings);
     ASSERT_TRUE(decision);
     EXPECT_EQ(decision->move, (Move{Move::Kind::UpturnedToWaste, 1, 0}));
 }
@@ -66,19 +66,19 @@ TEST(FairPlayer, KeepsTheCardThatIsNeededFirstUncovered) {
 TEST(FairPlayer, AStoppedSearchAnswersNothing) {
     std::stop_source source;
     source.request_stop();
-    EXPECT_FALSE(chooseFairMove(forgetStockOrder(firstChoiceOfDeal(5)), QuickSettings, 1,
-                                source.get_token()));
+    EXPECT_FALSE(
+        chooseFairMove(forgetStockOrder(firstChoiceOfDeal(5)), QuickSettings, source.get_token()));
 }
 
 TEST(FairPlayer, TurnsWhenNothingElseMovesAndHasNoMoveAfterTheEnd) {
-    const auto turn = chooseFairMove(forgetStockOrder(positionOf({1, 1, 1, 1}, {{9}}, {7, 11})),
-                                     QuickSettings, 1);
+    const auto turn =
+        chooseFairMove(forgetStockOrder(positionOf({1, 1, 1, 1}, {{9}}, {7, 11})), QuickSettings);
     ASSERT_TRUE(turn);
     EXPECT_EQ(turn->move.kind, Move::Kind::Turn);
     EXPECT_FALSE(
-        chooseFairMove(forgetStockOrder(positionOf({13, 13, 13, 13}, {}, {})), QuickSettings, 1));
+        chooseFairMove(forgetStockOrder(positionOf({13, 13, 13, 13}, {}, {})), QuickSettings));
     EXPECT_FALSE(chooseFairMove(forgetStockOrder(positionOf({13, 13, 13, 11}, {{13, 13}}, {})),
-                                QuickSettings, 1));
+                                QuickSettings));
 }
 
 } // namespace

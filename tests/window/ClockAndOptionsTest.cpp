@@ -164,9 +164,9 @@ TEST_F(ClockAndOptions, GreenBackgroundOffRepaintsTheTableInTheWindowColour) {
 
 TEST_F(ClockAndOptions, DragCardsToggleIsIgnoredWhileFlashingOrDragging) {
     start();
-    probe().reminders.flashing = true;
+    probe().controller.setFlashing(true);
     harness().command(command::DragCards);
-    probe().reminders.flashing = false;
+    probe().controller.setFlashing(false);
     probe().drag.flyingBack = true;
     harness().command(command::DragCards);
     probe().drag.flyingBack = false;

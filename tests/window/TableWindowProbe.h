@@ -9,8 +9,7 @@ namespace mero {
 struct TableWindowProbe {
     explicit TableWindowProbe(TableWindow& window)
         : window(window), controller(window.controller_), nextBackChange(window.nextBackChange_),
-          backIndex(window.backIndex_), reminders(window.reminders_), drag(window.drag_),
-          reminderGiven(window.reminderGiven_) {}
+          backIndex(window.backIndex_), drag(window.drag_), reminderGiven(window.reminderGiven_) {}
 
     // The next card back, as the clock changes it.
     void changeBack() { window.changeBack(); }
@@ -19,7 +18,6 @@ struct TableWindowProbe {
     GameController& controller;
     std::int32_t& nextBackChange;
     std::uint8_t& backIndex;
-    ReminderList& reminders;
     DragState& drag;
     bool& reminderGiven;
 };

@@ -51,7 +51,7 @@ bool samplesOfGame(const GameMoves& game, int wastePiles, std::vector<Sample>& s
                 sample.rollouts = raw->samples;
             }
             if (game.moves.empty()) {
-                move = chooseFairMove(seen, NormalFairPlayer, game.deal)->move;
+                move = chooseFairMove(seen, NormalFairPlayer)->move;
             }
             if (sample.rollouts > 0) {
                 mine.push_back(sample);

@@ -58,7 +58,7 @@ DealResult playDeal(const SolveOptions& options, std::uint32_t deal, std::vector
             if (options.player == PlayerKind::Greedy) {
                 move = choices.moves[basePolicyChoice(position, choices)];
             } else {
-                move = chooseFairMove(forgetStockOrder(position), settings, deal)->move;
+                move = chooseFairMove(forgetStockOrder(position), settings)->move;
             }
             result.decisionSeconds.push_back(threadCpuSeconds() - before);
         }
