@@ -54,8 +54,11 @@ std::shared_ptr<const Font::Face> Font::loadFace(std::string_view resourceName) 
         const int advance = x != file.glyphs.end() ? std::max(x->second.advance, 5) : 8;
         file.glyphs.emplace(ReplacementCharacter, boxGlyph(advance, file.height, file.ascent));
     }
-    for (char32_t c = 0; c < face->firstGlyphs.size(); ++c)
-        face->firstGlyphs[c] = &findGlyph(file, c);
+    // Only the font's own: the fallback glyphs are read the first time one is drawn.
+    for (auto& [code, glyph] : file.glyphs) {
+        if (code < face->firstGlyphs.size())
+            face->firstGlyphs[code] = &glyph;
+    }
     return face;
 }
 
@@ -82,7 +85,9 @@ const std::string& Font::faceName() const {
 }
 
 const Glyph& Font::glyphFor(char32_t c) const {
-    return c < face_->firstGlyphs.size() ? *face_->firstGlyphs[c] : findGlyph(face_->file, c);
+    if (c < face_->firstGlyphs.size() && face_->firstGlyphs[c] != nullptr)
+        return *face_->firstGlyphs[c];
+    return findGlyph(face_->file, c);
 }
 
 bool Font::hasGlyph(char32_t c) const {

@@ -82,8 +82,8 @@ public:
     }
 
 private:
-    // The parsed glyphs, and the glyph drawn for each of the first 256 characters, found
-    // once: text is mostly those, and each is then one read rather than a search.
+    // The parsed glyphs, and the font's own glyph for each of the first 256 characters that
+    // has one: text is mostly those, and each is then one read rather than a search.
     struct Face {
         FontFile file;
         std::array<const Glyph*, 256> firstGlyphs{};
