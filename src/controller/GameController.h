@@ -29,7 +29,7 @@ enum class Mover : std::uint8_t { Player, Program };
 
 // What Play for Me does next: nothing yet (its move is being thought of, or it is not
 // playing), make `move`, or stop, the game or the line being over.
-struct PlayForMeStep {
+struct PlayForMeNext {
     enum class Kind : std::uint8_t { Wait, Play, Stop };
     Kind kind = Kind::Wait;
     Move move{};
@@ -136,7 +136,7 @@ public:
     bool playingForMe() const { return playingForMe_; }
     // One step of Play for Me: the line's next move, or the fair player's, thought of first
     // (the move then comes as the advice of a poll).
-    PlayForMeStep playForMeStep(std::int64_t nowMs);
+    PlayForMeNext playForMeNext(std::int64_t nowMs);
     // A winning line to play out from the start of the next deal.
     void replayAtNextDeal(std::vector<Move> line) { lineToReplay_ = std::move(line); }
 

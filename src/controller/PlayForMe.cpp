@@ -22,13 +22,13 @@ void GameController::stopPlayingForMe() {
     thinking_.cancel();
 }
 
-PlayForMeStep GameController::playForMeStep(std::int64_t nowMs) {
+PlayForMeNext GameController::playForMeNext(std::int64_t nowMs) {
     if (!playingForMe_ || thinking_.busy()) {
         return {};
     }
     if (state_.gameOver) {
         stopPlayingForMe();
-        return {.kind = PlayForMeStep::Kind::Stop};
+        return {.kind = PlayForMeNext::Kind::Stop};
     }
     if (line_.empty()) {
         thinkOfFairMove(Advice::Kind::PlayForMe, nowMs);
@@ -38,9 +38,9 @@ PlayForMeStep GameController::playForMeStep(std::int64_t nowMs) {
         // A line the solver found cannot turn illegal by anything the player did; stop rather
         // than play on from a position it did not expect.
         stopPlayingForMe();
-        return {.kind = PlayForMeStep::Kind::Stop};
+        return {.kind = PlayForMeNext::Kind::Stop};
     }
-    return {.kind = PlayForMeStep::Kind::Play, .move = line_[nextInLine_++]};
+    return {.kind = PlayForMeNext::Kind::Play, .move = line_[nextInLine_++]};
 }
 
 } // namespace mero

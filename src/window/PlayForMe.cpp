@@ -60,14 +60,14 @@ void TableWindow::playForMeStep() {
     if (drag_.dragging || drag_.flyingBack) {
         return;
     }
-    const PlayForMeStep step = controller_.playForMeStep(nowMs());
+    const PlayForMeNext step = controller_.playForMeNext(nowMs());
     switch (step.kind) {
-    case PlayForMeStep::Kind::Wait:
+    case PlayForMeNext::Kind::Wait:
         break;
-    case PlayForMeStep::Kind::Play:
+    case PlayForMeNext::Kind::Play:
         playMove(step.move);
         break;
-    case PlayForMeStep::Kind::Stop:
+    case PlayForMeNext::Kind::Stop:
         stopPlayingForPlayer();
         break;
     }

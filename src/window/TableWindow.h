@@ -267,7 +267,7 @@ private:
     // Drops the thinking and its advice: a move, undo, a new game or the window's end makes
     // the question moot.
     void cancelThinking();
-    void pollThinking();
+    void onThinkingTimer();
     void showAdvice(Advice& advice);
     // The platform's clock, which the controller's thinking is timed by.
     static std::int64_t nowMs();

@@ -29,7 +29,7 @@ void TableWindow::cancelThinking() {
     app.setBusyCursor(false);
 }
 
-void TableWindow::pollThinking() {
+void TableWindow::onThinkingTimer() {
     platform::Application& app = platform::Application::current();
     std::optional<Advice> advice = controller_.pollThinking();
     if (!advice) {

@@ -49,10 +49,10 @@ protected:
             controller.endIfOver();
         };
         for (int step = 0; step < 1000 && controller.playingForMe(); ++step) {
-            const PlayForMeStep next = controller.playForMeStep(0);
-            if (next.kind == PlayForMeStep::Kind::Play) {
+            const PlayForMeNext next = controller.playForMeNext(0);
+            if (next.kind == PlayForMeNext::Kind::Play) {
                 make(next.move);
-            } else if (next.kind == PlayForMeStep::Kind::Wait && controller.thinking()) {
+            } else if (next.kind == PlayForMeNext::Kind::Wait && controller.thinking()) {
                 const std::optional<Advice> advice = adviceWhenDone();
                 if (advice && advice->kind == Advice::Kind::PlayForMe) {
                     make(advice->move);

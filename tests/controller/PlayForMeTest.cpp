@@ -46,8 +46,8 @@ TEST_F(PlayForMe, ALineIsPlayedMoveByMoveWithoutThinking) {
     }
     controller.startPlayingForMe(line);
     for (int step = 0; step < 3; ++step) {
-        const PlayForMeStep next = controller.playForMeStep(0);
-        ASSERT_EQ(next.kind, PlayForMeStep::Kind::Play);
+        const PlayForMeNext next = controller.playForMeNext(0);
+        ASSERT_EQ(next.kind, PlayForMeNext::Kind::Play);
         EXPECT_EQ(next.move, line[static_cast<std::size_t>(step)]);
         EXPECT_FALSE(controller.thinking());
         controller.move(next.move, Mover::Program);
