@@ -117,7 +117,7 @@ TableWindow::TableWindow(TableWindowOptions options)
 
     createStatusControls();
     hintWindow_.reset();
-    // Where time only passes when told to, it waits for the window's thinking first.
+    // Where time only passes when told to, it waits for the controller's thinking first.
     platform::Application::current().setBackgroundWorkWaiter(
         [this] { controller_.waitForThinking(); });
 }

@@ -74,7 +74,7 @@ TEST_P(PlayForMeStops, AtTheLinesEndOrAMoveTheGameRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, PlayForMeStops,
+    PlayForMeLines, PlayForMeStops,
     ::testing::Values(StopCase{"LineEnds", {Move::turnStock(), Move::upturnedToWaste(2)}, 2},
                       StopCase{"RefusedMove",
                                {Move::turnStock(), Move::turnStock(), Move::upturnedToWaste(1)},

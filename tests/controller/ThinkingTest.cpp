@@ -98,7 +98,7 @@ TEST_P(GameChangesDropTheJob, AndItsAdviceNeverComes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Changes, GameChangesDropTheJob,
+    ThinkingDroppedBy, GameChangesDropTheJob,
     ::testing::Values(GameChangeCase{"Move",
                                      [](GameController& c) { c.move(Move::upturnedToWaste(1)); }},
                       GameChangeCase{"Undo", [](GameController& c) { c.undo(); }},

@@ -1,5 +1,5 @@
-// The window thinks off its own thread: the clock ticks, a drag works and the hourglass shows
-// while it does; a move drops the thinking and its answer; a key only stops Play for Me.
+// The controller thinks off the window's thread: the clock ticks, a drag works and the hourglass
+// shows while it does; a move drops the thinking and its answer; a key only stops Play for Me.
 #include "TableHarness.h"
 #include "window/Timing.h"
 
