@@ -1,7 +1,8 @@
 // The page in headless Chromium: what it weighs and how soon it shows the table.
 //
 // Every file of the page is compressed as a server would send it (gzip -9) and summed, against
-// the page's budget of 450 KB. Then the page is loaded several times, each in a fresh browser
+// the page's budget of 450 KB; Analyse Game's worker, which the page loads only when a game is
+// analysed, is summed apart. Then the page is loaded several times, each in a fresh browser
 // (nothing cached, no records, no service worker yet) with the CPU slowed down four times as a
 // phone's would be, and the time from the start of the load to the first painted table is
 // printed: the median and the range of the runs.
@@ -19,15 +20,19 @@ const CpuSlowdown = 4;
 
 const [pageDir, runsText] = process.argv.slice(2);
 const runs = Number(runsText || 5);
+const loadedLater = (name) => name.startsWith('merovantile-analysis.');
 let total = 0;
+let later = 0;
 for (const name of readdirSync(pageDir).sort()) {
   const bytes = readFileSync(join(pageDir, name));
   const compressed = gzipSync(bytes, { level: 9 }).length;
-  total += compressed;
-  console.log(`${name.padEnd(22)} ${String(bytes.length).padStart(8)} bytes, ${String(compressed).padStart(7)} compressed`);
+  if (loadedLater(name)) later += compressed;
+  else total += compressed;
+  console.log(`${name.padEnd(26)} ${String(bytes.length).padStart(8)} bytes, ${String(compressed).padStart(7)} compressed`);
 }
-console.log(`all files, compressed: ${total} bytes (${(total / 1024).toFixed(1)} KB of ` +
+console.log(`the page's files, compressed: ${total} bytes (${(total / 1024).toFixed(1)} KB of ` +
   `${BudgetBytes / 1024} KB: ${total <= BudgetBytes ? 'within' : 'OVER'} the budget)`);
+console.log(`Analyse Game's worker, loaded when a game is analysed: ${later} bytes compressed`);
 
 const server = await serve(pageDir);
 const times = [];

@@ -7,15 +7,18 @@
 #include "platform/resources/ProgramScript.h"
 #include "platform/resources/Resources.h"
 #include "platform/web/BrowserHost.h"
+#include "platform/web/BrowserWorker.h"
 #include "platform/web/WebBackend.h"
 #include "platform/windows/MenuBar.h"
 #include "records/ProgramPaths.h"
+#include "solver/GameAnalysisElsewhere.h"
 #include "window/TableWindow.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -61,10 +64,25 @@ std::optional<mero::StockOrder> chosenStock(const platform::web::BrowserHost& ho
     return count == order.size() ? std::optional(order) : std::nullopt;
 }
 
+// Analyse Game runs in a worker beside the page (merovantile-analysis.js), so the page goes
+// on with its events while it thinks.
+class AnalysisInWorker : public mero::solver::AnalysisElsewhere {
+public:
+    explicit AnalysisInWorker(const std::string& request)
+        : job_("merovantile-analysis.js", request) {}
+    std::optional<std::string> answer() override { return job_.answer(); }
+    bool failed() override { return job_.failed(); }
+
+private:
+    platform::web::BrowserWorkerJob job_;
+};
+
 } // namespace
 
 int main() {
     writeHelpFile();
+    mero::solver::analyseElsewhere(
+        [](const std::string& request) { return std::make_unique<AnalysisInWorker>(request); });
     platform::web::BrowserHost host;
     int code = 1;
     {

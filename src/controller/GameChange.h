@@ -23,6 +23,8 @@ struct GameChange {
         Ended,
         // A second of play passed: the clock shows `seconds`.
         Ticked,
+        // The thinking job started: its advice is there to be taken by a later poll.
+        ThinkingStarted,
     };
 
     Kind kind = Kind::Dealt;

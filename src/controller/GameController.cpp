@@ -1,4 +1,5 @@
-// Making moves, taking them back, dealing and ending games, and counting the seconds.
+// Making moves, taking them back, dealing and ending games, and counting the seconds. A change
+// of the game drops any thinking about the game before it.
 #include "controller/GameController.h"
 
 #include "game/DealNumber.h"
@@ -14,6 +15,11 @@ void GameController::notify(const GameChange& change) {
     if (listener_) {
         listener_(change);
     }
+}
+
+void GameController::dropAdvice() {
+    thinking_.cancel();
+    stopPlayingForMe();
 }
 
 void GameController::keepLeftovers() {
@@ -35,16 +41,22 @@ void GameController::deal(int wastePileCount) {
         dealNumber_ = random_.dealNumber();
         order = stockForDeal(dealNumber_);
     }
+    dropAdvice();
     keepLeftovers();
     state_ = dealtState(order, wastePileCount);
     dealtGame_ = state_;
     playedMoves_.clear();
     programMoved_ = false;
     seconds_ = 0;
+    if (lineToReplay_) {
+        startPlayingForMe(std::move(*lineToReplay_));
+        lineToReplay_.reset();
+    }
     notify({.kind = GameChange::Kind::Dealt});
 }
 
 void GameController::lay(const GameState& state) {
+    dropAdvice();
     keepLeftovers();
     state_ = state;
     dealtGame_.reset();
@@ -58,6 +70,7 @@ Verdict GameController::move(Move move, Mover mover) {
     if (!verdict.allowed()) {
         return verdict;
     }
+    thinking_.cancel();
     apply(state_, move);
     playedMoves_.push_back(move);
     if (mover == Mover::Program) {
@@ -71,6 +84,7 @@ bool GameController::undo() {
     if (state_.undoLog.empty()) {
         return false;
     }
+    dropAdvice();
     const Move move = state_.undoLog.moves[state_.undoLog.count - 1];
     mero::undo(state_);
     if (!playedMoves_.empty()) {

@@ -1,10 +1,15 @@
 // The game in play, held once: the rules' state with its undo log, the deal and its number,
-// the game as dealt with every move played since, and the clock's seconds. Every move, undo
-// and deal is made here; what changed goes out through one notice, which the window turns
-// into drawing, menus, statistics and messages.
+// the game as dealt with every move played since, the clock's seconds, the suggested pairs,
+// the one thinking job and the line Play for Me plays. Every move, undo and deal is made
+// here, and every piece of advice decided; what changed goes out through one notice, and
+// what the thinking found through a poll, which the window turns into drawing, menus,
+// statistics and messages.
 #pragma once
 
+#include "controller/Advice.h"
 #include "controller/GameChange.h"
+#include "controller/ReminderList.h"
+#include "controller/Thinking.h"
 #include "game/GameState.h"
 #include "game/Move.h"
 #include "game/RandomSource.h"
@@ -21,6 +26,14 @@ namespace mero {
 
 // Who made a move: a time the program helped to make is never a record.
 enum class Mover : std::uint8_t { Player, Program };
+
+// What Play for Me does next: nothing yet (its move is being thought of, or it is not
+// playing), make `move`, or stop, the game or the line being over.
+struct PlayForMeNext {
+    enum class Kind : std::uint8_t { Wait, Play, Stop };
+    Kind kind = Kind::Wait;
+    Move move{};
+};
 
 class GameController {
 public:
@@ -80,10 +93,58 @@ public:
     // Puts the clock at a number of seconds, as a test's set-up does.
     void setSeconds(std::int32_t seconds) { seconds_ = seconds; }
 
+    // ---- Suggestions (controller/Suggestions.cpp) ----
+    // Every movable card a foundation needs, with that foundation: the upturned card's first,
+    // then waste pile by waste pile, each with foundations 1 … 4. False when there is none.
+    bool suggest();
+    // Best Move's pair alone: the card and where it goes, or the stock alone for a turn.
+    void remind(Move move);
+    const ReminderList& reminders() const { return reminders_; }
+    void forgetReminders() { reminders_.pairCount = 0; }
+    // Pair 1 has been flashed: the next one takes its place.
+    void dropFirstPair();
+
+    // ---- Thinking (controller/Advising.cpp) ----
+    // The advice commands start the one thinking job in place of any before it; the times
+    // are the caller's clock, in milliseconds. Its advice is taken by pollThinking.
+    // Best Move: the fair player's move in the game as it stands; false on a game over.
+    bool bestMove(std::int64_t nowMs);
+    // Chances: the chance of winning from here, or the news that nothing can win it.
+    void chances(std::int64_t nowMs);
+    // Analyse Game: the dealt game replayed by the open solver knowing the stock; false when
+    // there is nothing to analyse (a laid position, a move the solver cannot name).
+    bool analyseGame(std::int64_t nowMs);
+    // Any work as the thinking job: the advice commands use these, and so may a test.
+    void startThinking(Thinking::Work work, std::int64_t nowMs);
+    void startThinkingInSteps(Thinking::Step step, std::int64_t nowMs);
+    bool thinking() const { return thinking_.busy(); }
+    std::int64_t thinkingSinceMs() const { return thinking_.startedMs(); }
+    // The advice once the job is done, taken once; nothing while it thinks or when idle.
+    std::optional<Advice> pollThinking();
+    // Drops the job and its advice; a move, undo, deal or laid position does so by itself.
+    void cancelThinking() { thinking_.cancel(); }
+    // Blocks until the job is done, as a scripted clock wants before it moves.
+    void waitForThinking() const { thinking_.waitUntilDone(); }
+
+    // ---- Play for Me and the replay (controller/PlayForMe.cpp) ----
+    // Plays the line's moves one a step, or the fair player's choices when it is empty.
+    void startPlayingForMe(std::vector<Move> line = {});
+    void stopPlayingForMe();
+    bool playingForMe() const { return playingForMe_; }
+    // One step of Play for Me: the line's next move, or the fair player's, thought of first
+    // (the move then comes as the advice of a poll).
+    PlayForMeNext playForMeNext(std::int64_t nowMs);
+    // A winning line to play out from the start of the next deal.
+    void replayAtNextDeal(std::vector<Move> line) { lineToReplay_ = std::move(line); }
+
 private:
     void notify(const GameChange& change);
     // Before the game is replaced: its waste piles in play keep their cards as leftovers.
     void keepLeftovers();
+    // The game changed: a question about it is moot, and Play for Me stops.
+    void dropAdvice();
+    // The fair player's move in the game as it stands, to come as advice of this kind.
+    void thinkOfFairMove(Advice::Kind kind, std::int64_t nowMs);
 
     GameState state_;
     RandomSource random_;
@@ -96,6 +157,14 @@ private:
     bool programMoved_ = false;
     std::int32_t seconds_ = 0;
     std::array<CardPile, MaxWastePiles> leftovers_{};
+    ReminderList reminders_;
+    Thinking thinking_;
+    bool playingForMe_ = false;
+    // The moves Play for Me has still to make: a replayed winning line; empty, the fair
+    // player decides each one.
+    std::vector<Move> line_;
+    std::size_t nextInLine_ = 0;
+    std::optional<std::vector<Move>> lineToReplay_;
 };
 
 } // namespace mero

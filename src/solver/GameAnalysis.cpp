@@ -3,12 +3,15 @@
 // settles most of the game's end at once, and the open solver, in bounded pieces, the rest.
 #include "solver/GameAnalysis.h"
 
+#include "solver/GameAnalysisMessages.h"
 #include "solver/ProvenLost.h"
 
 namespace mero::solver {
 
-GameAnalyser::GameAnalyser(const Position& dealt, std::vector<Move> played, AnalysisBudget budget)
-    : played_(std::move(played)), positions_{dealt}, budget_(budget) {
+GameAnalyser::GameAnalyser(const Position& dealt, std::vector<Move> played, AnalysisBudget budget,
+                           Where where)
+    : played_(std::move(played)), positions_{dealt}, budget_(budget),
+      askedElsewhere_(where == Where::Here) {
     for (const Move& move : played_) {
         Position next = positions_.back();
         if (!isLegal(next, move)) {
@@ -31,9 +34,49 @@ std::optional<OpenOutcome> GameAnalyser::solveAt(std::size_t index, long work,
     return result.outcome;
 }
 
+void GameAnalyser::lookElsewhere() {
+    if (const std::optional<std::string> text = elsewhere_->answer()) {
+        const std::optional<GameAnalysis> answer = readAnswer(*text);
+        if (answer && fitsThisGame(*answer)) {
+            analysis_ = *answer;
+            done_ = true;
+        }
+        elsewhere_.reset();
+    } else if (elsewhere_->failed()) {
+        elsewhere_.reset();
+    }
+}
+
+bool GameAnalyser::fitsThisGame(const GameAnalysis& answer) const {
+    if (answer.verdict != GameAnalysis::Verdict::CouldHaveWon) {
+        return true;
+    }
+    const int move = answer.lastWinnableBeforeMove;
+    if (move < 1 || static_cast<std::size_t>(move) > played_.size() ||
+        !(answer.losingMove == played_[static_cast<std::size_t>(move - 1)])) {
+        return false;
+    }
+    Position position = positions_.front();
+    for (const Move& next : answer.winningLine) {
+        if (!isLegal(position, next)) {
+            return false;
+        }
+        apply(position, next);
+    }
+    return position.isWon();
+}
+
 bool GameAnalyser::step(std::stop_token stop) {
     if (done_) {
         return true;
+    }
+    if (!askedElsewhere_) {
+        askedElsewhere_ = true;
+        elsewhere_ = startAnalysisElsewhere(requestText({positions_.front(), played_, budget_}));
+    }
+    if (elsewhere_) {
+        lookElsewhere();
+        return done_;
     }
     if (!dealSolved_) {
         OpenSolverSettings settings;

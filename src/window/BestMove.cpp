@@ -6,18 +6,19 @@ namespace mero {
 
 void TableWindow::bestMoveCommand() {
     stopFlashing();
-    if (game().gameOver || drag_.dragging || drag_.flyingBack) {
+    if (drag_.dragging || drag_.flyingBack) {
         return;
     }
-    thinkOfFairMove([this](Move move) {
-        if (drag_.dragging || drag_.flyingBack) {
-            return;
-        }
-        stopFlashing();
-        reminders_.pairCount = 0;
-        addReminder(move.from, move.from == PileId::Stock ? PileId::Stock : move.to);
-        flashStep();
-    });
+    controller_.bestMove(nowMs());
+}
+
+void TableWindow::showBestMove(Move move) {
+    if (drag_.dragging || drag_.flyingBack) {
+        return;
+    }
+    stopFlashing();
+    controller_.remind(move);
+    flashStep();
 }
 
 } // namespace mero

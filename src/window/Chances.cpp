@@ -3,7 +3,6 @@
 // shows alone, so the same position always reads the same.
 #include "platform/windows/MessageBox.h"
 #include "solver/ChanceEstimate.h"
-#include "solver/GameStateConversion.h"
 #include "window/TableWindow.h"
 
 #include <string>
@@ -32,17 +31,11 @@ std::string chancesText(const solver::ChanceEstimate& estimate) {
 
 void TableWindow::chancesCommand() {
     stopFlashing();
-    const solver::SeenPosition position = solver::seenPositionOfGame(game());
-    startThinking([this, position](std::stop_token stop) -> Thinking::Answer {
-        const std::optional<solver::ChanceEstimate> estimate =
-            solver::estimateChance(position, {}, stop);
-        if (!estimate) {
-            return {};
-        }
-        return [this, text = chancesText(*estimate)] {
-            platform::messageBox(this, text, CaptionText, platform::MB_OK);
-        };
-    });
+    controller_.chances(nowMs());
+}
+
+void TableWindow::showChances(const solver::ChanceEstimate& estimate) {
+    platform::messageBox(this, chancesText(estimate), CaptionText, platform::MB_OK);
 }
 
 } // namespace mero

@@ -28,7 +28,7 @@ void TableWindow::onTimer(int id) {
         flashStep();
         break;
     case ThinkingTimerId:
-        pollThinking();
+        onThinkingTimer();
         break;
     case PlayForMeTimerId:
         playForMeStep();

@@ -16,7 +16,7 @@
 namespace mero {
 
 void TableWindow::onCommand(int id, int notification, platform::Window*) {
-    if (playingForPlayer_) {
+    if (playingForPlayer()) {
         // A key stops Play for Me and does nothing else; a command chosen from the menu is
         // what the player wants next. Choosing Play for Me again only stops it.
         stopPlayingForPlayer();
@@ -69,7 +69,7 @@ void TableWindow::onCommand(int id, int notification, platform::Window*) {
         toggleStartMaximized();
         break;
     case command::DragCards:
-        if (!drag_.dragging && !drag_.flyingBack && !reminders_.flashing) {
+        if (!drag_.dragging && !drag_.flyingBack && !flashing_) {
             toggleDragCards();
         }
         break;

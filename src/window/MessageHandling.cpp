@@ -9,7 +9,7 @@ namespace mero {
 
 std::intptr_t TableWindow::handleMessage(const platform::Message& message) {
     // While Play for Me plays, the player's click or key only stops it.
-    if (playingForPlayer_ &&
+    if (playingForPlayer() &&
         (message.id == platform::WM_LBUTTONDOWN || message.id == platform::WM_RBUTTONDOWN ||
          message.id == platform::WM_KEYDOWN)) {
         stopPlayingForPlayer();

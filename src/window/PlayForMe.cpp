@@ -1,8 +1,7 @@
-// Play for Me: every 300 ms (timer 5) the window makes one move for the player, the fair
-// player's choice or the next move of a replayed winning line, until the game ends or the
-// player clicks or presses a key. The game counts as the player's own, but a time the program
-// helped to make is never a record.
-#include "game/Rules.h"
+// Play for Me: every 300 ms (timer 5) the window asks the controller for one move for the
+// player, the fair player's choice or the next move of a replayed winning line, and makes it,
+// until the game ends or the player clicks or presses a key. The game counts as the player's
+// own, but a time the program helped to make is never a record.
 #include "platform/Application.h"
 #include "window/CommandIds.h"
 #include "window/TableWindow.h"
@@ -22,19 +21,23 @@ void TableWindow::startPlayingForPlayer(std::vector<Move> line) {
     if (game().selection) {
         clearSelection(true);
     }
+    controller_.startPlayingForMe(std::move(line));
+    showPlayingForPlayer();
+}
+
+void TableWindow::showPlayingForPlayer() {
     if (!platform::Application::current().setTimer(*this, PlayForMeTimerId, PlayForMePeriodMs)) {
+        controller_.stopPlayingForMe();
         reportNoTimer();
         return;
     }
-    movesToPlay_ = std::move(line);
-    nextMoveToPlay_ = 0;
-    playingForPlayer_ = true;
+    playForMeShown_ = true;
     checkMenuItem(command::PlayForMe, true);
 }
 
 void TableWindow::replayWinningLine(std::vector<Move> line) {
     // The deal is laid when the table is next painted; the line starts from there.
-    lineToReplay_ = std::move(line);
+    controller_.replayAtNextDeal(std::move(line));
     if (dealNumber() != 0) {
         playDeal(dealNumber());
     } else {
@@ -43,47 +46,34 @@ void TableWindow::replayWinningLine(std::vector<Move> line) {
 }
 
 void TableWindow::stopPlayingForPlayer() {
-    if (!playingForPlayer_) {
+    controller_.stopPlayingForMe();
+    if (!playForMeShown_) {
         return;
     }
-    playingForPlayer_ = false;
-    movesToPlay_.clear();
-    nextMoveToPlay_ = 0;
+    playForMeShown_ = false;
     cancelThinking();
     platform::Application::current().killTimer(*this, PlayForMeTimerId);
     checkMenuItem(command::PlayForMe, false);
 }
 
 void TableWindow::playForMeStep() {
-    if (!playingForPlayer_ || thinking() || drag_.dragging || drag_.flyingBack) {
+    if (drag_.dragging || drag_.flyingBack) {
         return;
     }
-    if (game().gameOver) {
+    const PlayForMeNext step = controller_.playForMeNext(nowMs());
+    switch (step.kind) {
+    case PlayForMeNext::Kind::Wait:
+        break;
+    case PlayForMeNext::Kind::Play:
+        playMove(step.move);
+        break;
+    case PlayForMeNext::Kind::Stop:
         stopPlayingForPlayer();
-        return;
+        break;
     }
-    if (!movesToPlay_.empty()) {
-        if (nextMoveToPlay_ >= movesToPlay_.size()) {
-            stopPlayingForPlayer();
-            return;
-        }
-        playMove(movesToPlay_[nextMoveToPlay_++]);
-        return;
-    }
-    thinkOfFairMove([this](Move move) {
-        if (playingForPlayer_) {
-            playMove(move);
-        }
-    });
 }
 
 void TableWindow::playMove(Move move) {
-    if (!check(game(), move).allowed()) {
-        // Nothing the player did can make a line the solver found illegal; stop rather than
-        // play on from a position it did not expect.
-        stopPlayingForPlayer();
-        return;
-    }
     stopFlashing();
     if (game().selection) {
         clearSelection(true);

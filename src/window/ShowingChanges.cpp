@@ -33,6 +33,9 @@ void TableWindow::onGameChange(const GameChange& change) {
     case GameChange::Kind::Ticked:
         showSecond(change.seconds);
         break;
+    case GameChange::Kind::ThinkingStarted:
+        lookForAdvice();
+        break;
     }
 }
 
@@ -96,10 +99,10 @@ void TableWindow::showDeal() {
     }
     nextBackChange_ = FirstBackChangeSeconds;
     reminderGiven_ = false;
-    if (lineToReplay_) {
-        std::vector<Move> line = std::move(*lineToReplay_);
-        lineToReplay_.reset();
-        startPlayingForPlayer(std::move(line));
+    if (controller_.playingForMe()) {
+        // A winning line replayed from its deal.
+        stopFlashing();
+        showPlayingForPlayer();
     }
 }
 

@@ -48,7 +48,7 @@ std::vector<std::string> TableWindow::dumpState() const {
     std::ostringstream state;
     state << "state gameOver=" << flag(game().gameOver) << " dealPending=" << flag(dealPending_)
           << " dragging=" << flag(drag_.dragging) << " flyingBack=" << flag(drag_.flyingBack)
-          << " flashing=" << flag(reminders_.flashing) << " pairCount=" << int{reminders_.pairCount}
+          << " flashing=" << flag(flashing_) << " pairCount=" << int{reminders().pairCount}
           << " reminderGiven=" << flag(reminderGiven_) << " clockRunning=" << flag(clockRunning_)
           << " clockWanted=" << flag(clockWanted_) << " elapsed=" << elapsed()
           << " backName=" << backName_ << " nextBackChange=" << nextBackChange_
@@ -56,9 +56,9 @@ std::vector<std::string> TableWindow::dumpState() const {
           << " wastePileCount=" << int{settings().wastePileCount};
     lines.push_back(state.str());
     lines.push_back("state deal=" + std::to_string(dealNumber()));
-    if (thinking() || playingForPlayer_) {
+    if (thinking() || playingForPlayer()) {
         lines.push_back(std::string("state thinking=") + (thinking() ? "1" : "0") +
-                        " playingForMe=" + (playingForPlayer_ ? "1" : "0"));
+                        " playingForMe=" + (playingForPlayer() ? "1" : "0"));
     }
 
     const Settings& options = settings();

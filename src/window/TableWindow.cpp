@@ -117,8 +117,9 @@ TableWindow::TableWindow(TableWindowOptions options)
 
     createStatusControls();
     hintWindow_.reset();
-    // Where time only passes when told to, it waits for the window's thinking first.
-    platform::Application::current().setBackgroundWorkWaiter([this] { thinking_.waitUntilDone(); });
+    // Where time only passes when told to, it waits for the controller's thinking first.
+    platform::Application::current().setBackgroundWorkWaiter(
+        [this] { controller_.waitForThinking(); });
 }
 
 void TableWindow::createStatusControls() {
@@ -135,7 +136,7 @@ void TableWindow::createStatusControls() {
 }
 
 TableWindow::~TableWindow() {
-    thinking_.cancel();
+    controller_.cancelThinking();
     if (platform::Application* app = platform::Application::currentOrNull()) {
         app->setBackgroundWorkWaiter({});
         app->setBusyCursor(false);
@@ -199,8 +200,8 @@ void TableWindow::setUpAfterCreation() {
         openHintWindow(false);
     }
 
-    reminders_.pairCount = 0;
-    reminders_.flashing = false;
+    controller_.forgetReminders();
+    flashing_ = false;
 
     applyDifficulty();
 }

@@ -6,7 +6,6 @@
 #include "game/GameState.h"
 #include "game/Move.h"
 #include "game/RandomSource.h"
-#include "hints/ReminderList.h"
 #include "platform/drawing/Bitmap.h"
 #include "platform/drawing/Color.h"
 #include "platform/drawing/FocusFrameOnPicture.h"
@@ -21,7 +20,6 @@
 #include "window/KeyFocus.h"
 #include "window/Layout.h"
 #include "window/Table.h"
-#include "window/Thinking.h"
 
 #include <cstdint>
 #include <functional>
@@ -68,7 +66,9 @@ public:
     bool clockRunning() const { return clockRunning_; } // timer 1 is set
     const std::string& backName() const { return backName_; }
     std::int32_t nextBackChange() const { return nextBackChange_; } // seconds of game time
-    const ReminderList& reminders() const { return reminders_; }
+    const ReminderList& reminders() const { return controller_.reminders(); }
+    bool flashing() const { return flashing_; }   // timer 3 is set
+    bool pairShown() const { return pairShown_; } // the first pair is inverted right now
     bool reminderGiven() const { return reminderGiven_; }
     std::int16_t winTick() const { return winTick_; }
     const DragState& drag() const { return drag_; }
@@ -116,15 +116,12 @@ public:
     // next mouse press).
     KeyFocus keyFocus() const { return keyFocus_; }
     bool keyFocusShown() const { return focusShown_; }
-    // Starts work off the window's thread in place of any before it; its answer runs here
-    // once the poll (timer 4) finds it done. The hourglass shows while it takes long.
-    void startThinking(Thinking::Work work);
-    // The same for work in pieces, which a page without threads runs one per poll.
-    void startThinkingInSteps(Thinking::Step step);
-    bool thinking() const { return thinking_.busy(); }
+    // The controller is thinking; its advice is looked for on timer 4, and the hourglass
+    // shows while it takes long.
+    bool thinking() const { return controller_.thinking(); }
     // Plays the line's moves one a tick, or the fair player's choices when it is empty.
     void startPlayingForPlayer(std::vector<Move> line);
-    bool playingForPlayer() const { return playingForPlayer_; }
+    bool playingForPlayer() const { return controller_.playingForMe(); }
     // The card's face, hearts and diamonds with the black frame of "BORDER".
     platform::Bitmap loadCardBitmap(platform::DeviceContext& dc, Card card) const;
     // "WPILE" is drawn as "GPILE" on the green table.
@@ -259,33 +256,38 @@ private:
 
     // ---- Suggestions and reminders (Suggestions.cpp) ----
     bool suggestMoves();
-    void addReminder(PileId source, PileId foundation);
     // A pair of one pile with itself (the stock, for turning a card) flashes that pile alone.
     void invertPair(const ReminderPair& pair);
     void flashStep();
     void stopFlashing();
 
-    // ---- The solver's advice (Thinking*.cpp, BestMove.cpp, Chances.cpp, PlayForMe.cpp,
-    // GameAnalysisCommand.cpp) ----
+    // ---- The controller's advice, shown (ThinkingCommands.cpp, BestMove.cpp, Chances.cpp,
+    // PlayForMe.cpp, GameAnalysisCommand.cpp) ----
 
-    // Drops the work and its answer: a move, undo, a new game or the window's end makes the
-    // question moot.
+    // The controller started thinking: timer 4 looks for its advice.
+    void lookForAdvice();
+    // Drops the thinking and its advice: a move, undo, a new game or the window's end makes
+    // the question moot.
     void cancelThinking();
-    void pollThinking();
-    // The seed of the fair player's samples: the same deal and move give the same advice.
-    // Asks the fair player for its move in the game as it stands; a move it finds is handed
-    // to withMove on the window's thread.
-    void thinkOfFairMove(std::function<void(Move)> withMove);
+    void onThinkingTimer();
+    void showAdvice(Advice& advice);
+    // The platform's clock, which the controller's thinking is timed by.
+    static std::int64_t nowMs();
     void bestMoveCommand();    // 136
     void chancesCommand();     // 137
     void playForMeCommand();   // 138
     void analyseGameCommand(); // 139
+    void showBestMove(Move move);
+    void showChances(const solver::ChanceEstimate& estimate);
+    void showAnalysis(GameAnalysisAdvice analysis);
     // Analyse Game is offered after a lost game only.
     void allowAnalysis(bool allowed);
+    // Timer 5 set and the menu item checked while the controller plays for the player.
+    void showPlayingForPlayer();
     void playForMeStep();
     void stopPlayingForPlayer();
-    // Makes one of the game's moves as if the player had made it, drawn, recorded and
-    // checked for the end of the game.
+    // Makes one of the game's moves for the player as a click makes it: through the
+    // controller, drawn, recorded and checked for the end of the game.
     void playMove(Move move);
     // The winning line of an analysed deal, played from its start one move a tick.
     void replayWinningLine(std::vector<Move> line);
@@ -376,14 +378,10 @@ private:
     bool pressFromKeyboard_ = false;
     bool keyboardSelection_ = false;
 
-    Thinking thinking_;
-    bool playingForPlayer_ = false;
-    // The moves Play for Me has still to make: a replayed winning line; empty, the fair
-    // player decides each one.
-    std::vector<Move> movesToPlay_;
-    std::size_t nextMoveToPlay_ = 0;
-    // A winning line to play out once its deal has been laid again.
-    std::optional<std::vector<Move>> lineToReplay_;
+    bool flashing_ = false;        // timer 3 is set
+    bool pairShown_ = false;       // the controller's first pair is inverted on screen
+    bool thinkingPolled_ = false;  // timer 4 is set
+    bool playForMeShown_ = false;  // timer 5 is set, the menu item checked
     bool analysisAllowed_ = false; // as the menu resource starts it: grey
     std::vector<std::unique_ptr<platform::StaticControl>> statusControls_;
 };

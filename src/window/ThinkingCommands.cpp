@@ -1,70 +1,76 @@
-// The window's side of thinking: the work starts, timer 4 looks for its answer, the hourglass
-// shows when it takes longer than a moment, and the answer runs on the window's thread.
+// The window's side of the controller's thinking: timer 4 looks for the advice once the job
+// has started, the hourglass shows when it takes longer than a moment, and the advice is shown
+// on the window's thread.
 #include "platform/Application.h"
-#include "solver/FairPlayer.h"
-#include "solver/GameStateConversion.h"
 #include "window/TableWindow.h"
 #include "window/Timing.h"
 
 namespace mero {
 
-void TableWindow::startThinking(Thinking::Work work) {
+void TableWindow::lookForAdvice() {
     platform::Application& app = platform::Application::current();
-    thinking_.start(std::move(work), app.backend().nowMs());
     if (!app.setTimer(*this, ThinkingTimerId, ThinkingPollMs)) {
-        thinking_.cancel();
+        thinkingPolled_ = false;
+        controller_.cancelThinking();
         reportNoTimer();
+        return;
     }
-}
-
-void TableWindow::startThinkingInSteps(Thinking::Step step) {
-    platform::Application& app = platform::Application::current();
-    thinking_.startInSteps(std::move(step), app.backend().nowMs());
-    if (!app.setTimer(*this, ThinkingTimerId, ThinkingPollMs)) {
-        thinking_.cancel();
-        reportNoTimer();
-    }
+    thinkingPolled_ = true;
 }
 
 void TableWindow::cancelThinking() {
-    if (!thinking_.busy()) {
+    controller_.cancelThinking();
+    if (!thinkingPolled_) {
         return;
     }
-    thinking_.cancel();
+    thinkingPolled_ = false;
     platform::Application& app = platform::Application::current();
     app.killTimer(*this, ThinkingTimerId);
     app.setBusyCursor(false);
 }
 
-void TableWindow::pollThinking() {
+void TableWindow::onThinkingTimer() {
     platform::Application& app = platform::Application::current();
-    std::optional<Thinking::Answer> answer = thinking_.takeAnswer();
-    if (!answer) {
-        if (!thinking_.busy()) {
+    std::optional<Advice> advice = controller_.pollThinking();
+    if (!advice) {
+        if (!controller_.thinking()) {
+            thinkingPolled_ = false;
             app.killTimer(*this, ThinkingTimerId);
-        } else if (app.backend().nowMs() - thinking_.startedMs() >= HourglassAfterMs) {
+        } else if (app.backend().nowMs() - controller_.thinkingSinceMs() >= HourglassAfterMs) {
             app.setBusyCursor(true);
         }
         return;
     }
+    thinkingPolled_ = false;
     app.killTimer(*this, ThinkingTimerId);
     app.setBusyCursor(false);
-    if (*answer) {
-        (*answer)();
+    showAdvice(*advice);
+}
+
+void TableWindow::showAdvice(Advice& advice) {
+    switch (advice.kind) {
+    case Advice::Kind::Nothing:
+        break;
+    case Advice::Kind::BestMove:
+        showBestMove(advice.move);
+        break;
+    case Advice::Kind::PlayForMe:
+        playMove(advice.move);
+        break;
+    case Advice::Kind::PlayForMeStopped:
+        stopPlayingForPlayer();
+        break;
+    case Advice::Kind::Chances:
+        showChances(advice.chance);
+        break;
+    case Advice::Kind::Analysis:
+        showAnalysis(std::move(advice.analysis));
+        break;
     }
 }
 
-void TableWindow::thinkOfFairMove(std::function<void(Move)> withMove) {
-    const solver::SeenPosition position = solver::seenPositionOfGame(game());
-    startThinking(
-        [position, withMove = std::move(withMove)](std::stop_token stop) -> Thinking::Answer {
-            const std::optional<solver::FairDecision> decision =
-                solver::chooseFairMove(position, solver::NormalFairPlayer, stop);
-            if (!decision) {
-                return {};
-            }
-            return [withMove, move = solver::toGameMove(decision->move)] { withMove(move); };
-        });
+std::int64_t TableWindow::nowMs() {
+    return platform::Application::current().backend().nowMs();
 }
 
 } // namespace mero

@@ -14,8 +14,11 @@ inline constexpr int WinAnimationCycle = 5;    // King, 13a, 13b, 13a, King
 inline constexpr int FlashTimerId = 3;
 inline constexpr int FlashPeriodMs = 300;
 
-// While the window thinks it looks for the answer this often, and shows the hourglass once
-// the thinking has taken longer than a moment.
+// While the controller thinks the window looks for its advice this often, and shows the
+// hourglass once the thinking has taken longer than a moment. A message posted when the work
+// is done would do on a desktop, but a scripted run logs the timer's setting and killing
+// around every answer and takes the answer at the first look, 50 ms of its clock later; and a
+// page without threads runs a piece of the work at each look.
 inline constexpr int ThinkingTimerId = 4;
 inline constexpr int ThinkingPollMs = 50;
 inline constexpr int HourglassAfterMs = 100;

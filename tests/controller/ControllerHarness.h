@@ -3,58 +3,13 @@
 
 #include "controller/GameController.h"
 #include "game/Rules.h"
+#include "support/StockOrders.h"
 
-#include <algorithm>
-#include <array>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace mero::testing_support {
-
-// The stock order that turns the cards in `turnOrder` first (the first of them on top),
-// followed by every other stock card in code order.
-inline StockOrder stockTurning(const std::vector<Card>& turnOrder) {
-    std::vector<Card> turned = turnOrder;
-    for (int card = 5; card <= CardsInDeck; ++card) {
-        if (std::find(turned.begin(), turned.end(), card) == turned.end()) {
-            turned.push_back(static_cast<Card>(card));
-        }
-    }
-    StockOrder order{};
-    for (int i = 0; i < StockSize; ++i) {
-        order[static_cast<std::size_t>(StockSize - 1 - i)] = turned[static_cast<std::size_t>(i)];
-    }
-    return order;
-}
-
-// The cards in an order in which each, once turned, goes straight onto the foundation named
-// beside it: a stock that wins by turning alone.
-struct WinningSequence {
-    std::vector<Card> cards;
-    std::vector<int> foundations;
-};
-
-inline WinningSequence winningSequence() {
-    WinningSequence sequence;
-    std::array<int, 5> top = {0, 1, 2, 3, 4};
-    std::vector<bool> used(CardsInDeck + 1, false);
-    for (int round = 0; round < 12; ++round) {
-        for (int f = 1; f <= FoundationCount; ++f) {
-            const int need = (top[static_cast<std::size_t>(f)] + f - 1) % RanksInSuit + 1;
-            for (int block = 0; block < 4; ++block) {
-                const int card = block * RanksInSuit + need;
-                if (card > 4 && !used[static_cast<std::size_t>(card)]) {
-                    used[static_cast<std::size_t>(card)] = true;
-                    sequence.cards.push_back(static_cast<Card>(card));
-                    sequence.foundations.push_back(f);
-                    top[static_cast<std::size_t>(f)] = need;
-                    break;
-                }
-            }
-        }
-    }
-    return sequence;
-}
 
 class ControllerHarness : public ::testing::Test {
 protected:
@@ -75,6 +30,36 @@ protected:
     Verdict turnOnto(PileId to) {
         EXPECT_TRUE(controller.move(Move::turnStock()).allowed());
         return controller.move(Move{PileId::Upturned, to});
+    }
+
+    // The advice of the thinking job, once it is done.
+    std::optional<Advice> adviceWhenDone() {
+        controller.waitForThinking();
+        return controller.pollThinking();
+    }
+
+    // Play for Me until it stops, as the window's timer drives it: each step's move, or the
+    // fair player's move once its thinking is done, made as the program's, and the game ended
+    // once it is over. The moves made.
+    std::vector<Move> playForMeUntilItStops() {
+        std::vector<Move> made;
+        auto make = [&](Move move) {
+            EXPECT_TRUE(controller.move(move, Mover::Program).allowed());
+            made.push_back(move);
+            controller.endIfOver();
+        };
+        for (int step = 0; step < 1000 && controller.playingForMe(); ++step) {
+            const PlayForMeNext next = controller.playForMeNext(0);
+            if (next.kind == PlayForMeNext::Kind::Play) {
+                make(next.move);
+            } else if (next.kind == PlayForMeNext::Kind::Wait && controller.thinking()) {
+                const std::optional<Advice> advice = adviceWhenDone();
+                if (advice && advice->kind == Advice::Kind::PlayForMe) {
+                    make(advice->move);
+                }
+            }
+        }
+        return made;
     }
 
     std::vector<GameChange::Kind> kinds() const {

@@ -68,8 +68,9 @@ function publish(from, to, { scriptLeftOld = false } = {}) {
     writeFileSync(join(served, file), readFileSync(join(served, file), 'utf8').replaceAll(from, to));
   }
   const script = `${originalScript}\nwindow.meroServedAs = '${to}';\n`;
-  const digests = Object.fromEntries(['index.html', 'merovantile.wasm', 'manifest.webmanifest',
-    'icon-192.png', 'icon-512.png'].map((f) => [f, sha256(readFileSync(join(served, f)))]));
+  const digests = Object.fromEntries(['index.html', 'merovantile.wasm', 'merovantile-analysis.js',
+    'merovantile-analysis.wasm', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png']
+    .map((f) => [f, sha256(readFileSync(join(served, f)))]));
   digests['merovantile.js'] = sha256(Buffer.from(script));
   if (!scriptLeftOld) writeFileSync(join(served, 'merovantile.js'), script);
   const worker = readFileSync(join(served, 'sw.js'), 'utf8').replace(/"url": "([^"?]+)[^"]*",\s*"sha256": "[0-9a-f]+"/g,
@@ -87,7 +88,9 @@ try {
   const first = await kept(browser);
   const version = (await loadedVersions(browser)).page;
   check(first.names.length === 1 && ['', 'index.html', 'manifest.webmanifest', 'icon-192.png',
-    'icon-512.png', `merovantile.js?v=${version}`, `merovantile.wasm?v=${version}`]
+    'icon-512.png', `merovantile.js?v=${version}`, `merovantile.wasm?v=${version}`,
+    // Analyse Game's worker, which the page loads only when asked, is kept for offline too.
+    `merovantile-analysis.js?v=${version}`, `merovantile-analysis.wasm?v=${version}`]
     .filter((f) => f).every((f) => first.files.includes(f)),
   `the first load keeps every file of version ${version}: ${first.files.join(', ')}`);
 

@@ -1,5 +1,6 @@
 // The page's own scripts outside the browser: the scale it chooses for a screen, and the
-// gestures that play a finger as the mouse, and what a key sends the game.
+// gestures that play a finger as the mouse, what a key sends the game, and the jobs it hands
+// its workers.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
@@ -11,6 +12,7 @@ const load = (file, name) =>
   new Function(`${readFileSync(join(pageDir, file), 'utf8')}\nreturn ${name};`)();
 const meroScale = load('PageScale.js', 'meroScale');
 const MeroTouchGestures = load('TouchGestures.js', 'MeroTouchGestures');
+const MeroWorkerJobs = load('WorkerJobs.js', 'MeroWorkerJobs');
 
 test('the scale fills the screen, whole where that wastes at most a fifth', () => {
   const cases = [
@@ -144,4 +146,71 @@ test('a key types its character, AltGr included, and Control or Alt make it a co
     { name: 'an input method composing', event: key('Process', { keyCode: 229 }), sent: null },
   ];
   for (const c of cases) assert.deepEqual(meroKeyText.of(c.event), c.sent, c.name);
+});
+
+// Workers as the jobs use them: each made is kept here, with what it was sent, and answers or
+// breaks when the test says.
+function workerJobs() {
+  const made = [];
+  const jobs = new MeroWorkerJobs((script) => {
+    const worker = { script, sent: [], ended: false,
+      postMessage(message) { this.sent.push(message); },
+      terminate() { this.ended = true; },
+      answer(text) { this.onmessage({ data: { id: this.sent.at(-1).id, answer: text } }); },
+      fail() { this.onerror({ message: 'broken' }); } };
+    made.push(worker);
+    return worker;
+  });
+  return { jobs, made };
+}
+
+test('a worker is made for the first job and kept for the next', () => {
+  const { jobs, made } = workerJobs();
+  assert.equal(made.length, 0);
+  const first = jobs.start('analysis.js', 'one');
+  assert.deepEqual(made.map((w) => [w.script, w.sent.map((m) => m.request)]), [['analysis.js', ['one']]]);
+  assert.equal(jobs.state(first), 'working');
+  assert.ok(jobs.busy());
+  made[0].answer('first answer');
+  assert.equal(jobs.state(first), 'answered');
+  assert.equal(jobs.answer(first), 'first answer');
+  assert.ok(!jobs.busy());
+  jobs.end(first);
+  const second = jobs.start('analysis.js', 'two');
+  assert.equal(made.length, 1);
+  made[0].answer('second answer');
+  assert.equal(jobs.answer(second), 'second answer');
+  assert.equal(jobs.state(first), 'failed', 'a job ended is forgotten');
+  assert.ok(!made[0].ended);
+});
+
+test('a job dropped while it works ends its worker, and the next job has a new one', () => {
+  const { jobs, made } = workerJobs();
+  const dropped = jobs.start('analysis.js', 'one');
+  jobs.end(dropped);
+  assert.ok(made[0].ended);
+  const next = jobs.start('analysis.js', 'two');
+  assert.equal(made.length, 2);
+  made[1].answer('two answered');
+  assert.equal(jobs.answer(next), 'two answered');
+});
+
+test('a worker that breaks fails its job, and the next job tries a new one', () => {
+  const original = console.warn;
+  console.warn = () => {}; // what the page tells its console
+  try {
+    const { jobs, made } = workerJobs();
+    const broken = jobs.start('analysis.js', 'one');
+    made[0].fail();
+    assert.equal(jobs.state(broken), 'failed');
+    assert.ok(made[0].ended);
+    assert.ok(!jobs.busy());
+    jobs.end(broken);
+    jobs.start('analysis.js', 'two');
+    assert.equal(made.length, 2);
+    const none = new MeroWorkerJobs(() => { throw new Error('no workers here'); });
+    assert.equal(none.state(none.start('analysis.js', 'one')), 'failed', 'a page without workers');
+  } finally {
+    console.warn = original;
+  }
 });

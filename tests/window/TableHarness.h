@@ -6,6 +6,7 @@
 #include "platform/headless/Harness.h"
 #include "platform/resources/ProgramScript.h"
 #include "platform/windows/MenuBar.h"
+#include "support/StockOrders.h"
 #include "support/TemporaryDirectory.h"
 #include "window/CommandIds.h"
 #include "window/Deal.h"
@@ -22,59 +23,11 @@
 
 namespace mero::testing_support {
 
-// The stock order that turns the cards in `turnOrder` first (the first of them on top),
-// followed by every other stock card in code order.
-inline StockOrder stockTurning(const std::vector<Card>& turnOrder) {
-    std::vector<Card> turned = turnOrder;
-    for (int card = 5; card <= CardsInDeck; ++card) {
-        if (std::find(turned.begin(), turned.end(), card) == turned.end()) {
-            turned.push_back(static_cast<Card>(card));
-        }
-    }
-    StockOrder order{};
-    for (int i = 0; i < StockSize; ++i) {
-        order[StockSize - 1 - i] = turned[i];
-    }
-    return order;
-}
-
 // Foundation 1, which counts by ones, laid on up to its King: a full foundation.
 inline void countFirstFoundationToItsKing(GameState& game) {
     for (Card card = 14; card <= 25; ++card) {
         game.pile(foundationId(1)).push(card);
     }
-}
-
-// The cards in the order that, each turned and put straight onto a foundation, wins the
-// game; with it, `foundationFor` tells which foundation takes each of them.
-struct WinningSequence {
-    std::vector<Card> cards;
-    std::vector<int> foundations;
-};
-
-inline WinningSequence winningSequence() {
-    WinningSequence sequence;
-    std::array<int, 5> top = {0, 1, 2, 3, 4};
-    std::vector<bool> used(CardsInDeck + 1, false);
-    for (int round = 0; round < 12; ++round) {
-        for (int f = 1; f <= 4; ++f) {
-            int need = top[f] + f;
-            if (need > 13) {
-                need -= 13;
-            }
-            for (int block = 0; block < 4; ++block) {
-                const int card = block * 13 + need;
-                if (card > 4 && !used[card]) {
-                    used[card] = true;
-                    sequence.cards.push_back(static_cast<Card>(card));
-                    sequence.foundations.push_back(f);
-                    top[f] = need;
-                    break;
-                }
-            }
-        }
-    }
-    return sequence;
 }
 
 class TableHarness : public ::testing::Test {

@@ -9,7 +9,7 @@ namespace mero {
 struct TableWindowProbe {
     explicit TableWindowProbe(TableWindow& window)
         : window(window), controller(window.controller_), nextBackChange(window.nextBackChange_),
-          backIndex(window.backIndex_), reminders(window.reminders_), drag(window.drag_),
+          backIndex(window.backIndex_), drag(window.drag_), flashing(window.flashing_),
           reminderGiven(window.reminderGiven_) {}
 
     // The next card back, as the clock changes it.
@@ -19,8 +19,8 @@ struct TableWindowProbe {
     GameController& controller;
     std::int32_t& nextBackChange;
     std::uint8_t& backIndex;
-    ReminderList& reminders;
     DragState& drag;
+    bool& flashing;
     bool& reminderGiven;
 };
 

@@ -1,5 +1,5 @@
-// The window thinks off its own thread: the clock ticks, a drag works and the hourglass shows
-// while it does; a move drops the thinking and its answer; a key only stops Play for Me.
+// The controller thinks off the window's thread: the clock ticks, a drag works and the hourglass
+// shows while it does; a move drops the thinking and its answer; a key only stops Play for Me.
 #include "TableHarness.h"
 #include "window/Timing.h"
 
@@ -14,19 +14,26 @@ namespace {
 
 class Thinking : public TableHarness {
 protected:
-    // Work that thinks until it is told to stop; its answer sets `answered`.
+    // Work started as the controller starts its advice commands' work.
+    void startThinking(mero::Thinking::Work work) {
+        probe().controller.startThinking(std::move(work),
+                                         harness().application().backend().nowMs());
+    }
+
+    // Work that thinks until it is told to stop, and then says so.
     void startEndlessThinking() {
-        window().startThinking([this](std::stop_token stop) -> mero::Thinking::Answer {
+        startThinking([stopped = stopped](std::stop_token stop) {
             while (!stop.stop_requested()) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
-            return [this] { answered = true; };
+            *stopped = true;
+            return Advice{};
         });
         // On a desktop time passes while the work thinks; here it would wait for the work.
         harness().application().setBackgroundWorkWaiter({});
     }
 
-    bool answered = false;
+    std::shared_ptr<std::atomic<bool>> stopped = std::make_shared<std::atomic<bool>>(false);
 };
 
 TEST_F(Thinking, ClockTicksAndADragLandsWhileTheWindowThinks) {
@@ -47,21 +54,25 @@ TEST_F(Thinking, ClockTicksAndADragLandsWhileTheWindowThinks) {
     harness().move(wastePoint(1));
     harness().release(wastePoint(1));
     EXPECT_EQ(window().game().wastePile(1).top(), 41);
-    // The move made the question moot: the work is dropped, its answer never comes.
+    // The move made the question moot: the work is stopped and dropped, and the window stops
+    // looking for its answer.
+    EXPECT_TRUE(*stopped);
     EXPECT_FALSE(window().thinking());
     EXPECT_FALSE(harness().application().busyCursor());
+    harness().takeEvents();
     harness().wait(500);
-    EXPECT_FALSE(answered);
+    EXPECT_FALSE(sawEventStarting(harness().takeEvents(), "timer kill 4")) << eventLog();
 }
 
 TEST_F(Thinking, QuickAnswerComesAtTheFirstLookWithoutAnHourglass) {
     start();
-    window().startThinking(
-        [this](std::stop_token) -> mero::Thinking::Answer { return [this] { answered = true; }; });
+    harness().takeEvents();
+    startThinking([](std::stop_token) { return Advice{}; });
     harness().wait(50);
-    EXPECT_TRUE(answered);
     EXPECT_FALSE(window().thinking());
-    EXPECT_FALSE(sawEvent(harness().takeEvents(), "cursor wait"));
+    const auto events = harness().takeEvents();
+    EXPECT_TRUE(sawEvent(events, "timer kill 4")) << eventLog();
+    EXPECT_FALSE(sawEvent(events, "cursor wait"));
 }
 
 // Analyse Game thinks in pieces, so a page without threads can run one between its events:
@@ -69,15 +80,15 @@ TEST_F(Thinking, QuickAnswerComesAtTheFirstLookWithoutAnHourglass) {
 TEST_F(Thinking, WorkInPiecesAnswersOnceTheLastPieceIsDone) {
     start();
     auto pieces = std::make_shared<int>(0);
-    window().startThinkingInSteps(
-        [this, pieces](std::stop_token) -> std::optional<mero::Thinking::Answer> {
+    probe().controller.startThinkingInSteps(
+        [pieces](std::stop_token) -> std::optional<Advice> {
             if (++*pieces < 3) {
                 return std::nullopt;
             }
-            return mero::Thinking::Answer([this] { answered = true; });
-        });
+            return Advice{};
+        },
+        harness().application().backend().nowMs());
     harness().wait(50);
-    EXPECT_TRUE(answered);
     EXPECT_EQ(*pieces, 3);
     EXPECT_FALSE(window().thinking());
 }
@@ -97,7 +108,7 @@ TEST_F(Thinking, BestMoveToTurnTheStockFlashesTheStockAlone) {
         }
     }
     EXPECT_EQ(inverts, std::vector<std::string>{stockInverted}) << eventLog();
-    EXPECT_TRUE(window().reminders().flashing);
+    EXPECT_TRUE(window().flashing());
 }
 
 TEST_F(Thinking, NewGameDropsTheThinking) {
@@ -107,7 +118,7 @@ TEST_F(Thinking, NewGameDropsTheThinking) {
     harness().command(command::NewGame);
     harness().wait(500);
     EXPECT_FALSE(window().thinking());
-    EXPECT_FALSE(answered);
+    EXPECT_TRUE(*stopped);
 }
 
 TEST_F(Thinking, AKeyOnlyStopsPlayForMe) {

@@ -18,6 +18,10 @@ NAME = "Merovantile Solitaire"
 SHORT_NAME = "Merovantile"
 TABLE_GREEN = "#008000"  # the table's colour, behind the page while it starts
 ICON_SIZES = (192, 512)
+# The game, and Analyse Game's worker, which the page loads only when a game is analysed but
+# keeps with the rest for playing offline.
+PROGRAM_FILES = ("merovantile.js", "merovantile.wasm",
+                 "merovantile-analysis.js", "merovantile-analysis.wasm")
 
 
 def png(width, height, rgba):
@@ -74,7 +78,7 @@ def main():
     with open(os.path.join(source, "ServiceWorker.js"), "rb") as f:
         worker = f.read()
     digest = hashlib.sha256()
-    for name in ("merovantile.js", "merovantile.wasm", "manifest.webmanifest", *icons):
+    for name in (*PROGRAM_FILES, "manifest.webmanifest", *icons):
         with open(os.path.join(page, name), "rb") as f:
             digest.update(name.encode() + b"\0" + f.read())
     digest.update(index_template + worker)
@@ -86,8 +90,7 @@ def main():
     # half-way through an update).
     files = []
     for name, address in (("index.html", "index.html"),
-                          ("merovantile.js", f"merovantile.js?v={version}"),
-                          ("merovantile.wasm", f"merovantile.wasm?v={version}"),
+                          *((name, f"{name}?v={version}") for name in PROGRAM_FILES),
                           ("manifest.webmanifest", "manifest.webmanifest"),
                           *((name, name) for name in icons)):
         with open(os.path.join(page, name), "rb") as f:

@@ -12,7 +12,15 @@ int plainColumnsFrom(std::span<const std::uint32_t> band, int width, int height)
     int from = 0;
     for (int y = 0; y < height && from < width; ++y) {
         const std::uint32_t* row = band.data() + static_cast<std::size_t>(y) * width;
-        // Only the columns right of what the rows above left plain need looking at.
+        // Only the columns right of what the rows above left plain need looking at, and most
+        // rows leave them plain: that is told without a branch a pixel, many pixels at once.
+        std::uint32_t differs = 0;
+        for (int x = from; x < width; ++x) {
+            differs |= row[x] ^ plain;
+        }
+        if (differs == 0) {
+            continue;
+        }
         for (int x = width - 1; x >= from; --x) {
             if (row[x] != plain) {
                 from = x + 1;

@@ -116,13 +116,18 @@ void DeviceContext::blit(int x, int y, int width, int height, const Bitmap& sour
         return;
     const int shiftX = sx - x - origin_.x;
     const int shiftY = sy - y - origin_.y;
+    const auto count = static_cast<std::size_t>(dest.width());
     for (int ty = dest.top; ty < dest.bottom; ++ty) {
-        auto destRow = target_->row(ty);
-        auto sourceRow = source.row(ty + shiftY);
-        for (int tx = dest.left; tx < dest.right; ++tx) {
-            auto& pixel = destRow[static_cast<std::size_t>(tx)];
-            pixel = combine(pixel, sourceRow[static_cast<std::size_t>(tx + shiftX)], op);
+        const auto from =
+            source.row(ty + shiftY).subspan(static_cast<std::size_t>(dest.left + shiftX), count);
+        const auto to = target_->row(ty).subspan(static_cast<std::size_t>(dest.left), count);
+        // A copy, by far the most common, is a copy of whole rows.
+        if (op == RasterOp::SrcCopy) {
+            std::copy(from.begin(), from.end(), to.begin());
+            continue;
         }
+        for (std::size_t i = 0; i < count; ++i)
+            to[i] = combine(to[i], from[i], op);
     }
     markDirty(dest);
 }

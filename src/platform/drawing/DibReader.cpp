@@ -1,6 +1,8 @@
 // Decoding of uncompressed device-independent bitmaps, checked against every length.
 #include "platform/drawing/DibReader.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace platform {
@@ -78,31 +80,64 @@ DibHeader readDibHeader(std::span<const std::uint8_t> dib, const std::string& wh
     return header;
 }
 
+namespace {
+
+// One stored row of `width` pixels, the depth fixed so that the loop has nothing to decide.
+// An indexed depth looks its colours up in a full table: an index past a short colour table
+// is damage we survive, and reads as black.
+template <int BitCount>
+void decodeRow(std::span<const std::uint8_t> rowBytes, std::span<Color> out,
+               const std::array<Color, 256>& table) {
+    const std::size_t width = out.size();
+    if constexpr (BitCount <= 8) {
+        constexpr int PerByte = 8 / BitCount;
+        constexpr unsigned Mask = (1u << BitCount) - 1;
+        std::size_t column = 0;
+        for (const std::uint8_t byte : rowBytes.first((width + PerByte - 1) / PerByte)) {
+            for (int k = 0; k < PerByte && column < width; ++k, ++column)
+                out[column] = table[(byte >> (8 - BitCount * (k + 1))) & Mask];
+        }
+    } else {
+        for (std::size_t column = 0; column < width; ++column) {
+            const std::size_t at = column * (BitCount / 8);
+            out[column] = rgb(rowBytes[at + 2], rowBytes[at + 1], rowBytes[at]);
+        }
+    }
+}
+
+} // namespace
+
 Bitmap decodeDibRows(std::span<const std::uint8_t> bits, int width, int height, bool topDown,
                      int bitCount, const std::vector<Color>& palette, const std::string& what) {
     const std::size_t stride = dibRowStride(width, bitCount);
     if (bits.size() / stride < static_cast<std::size_t>(height))
         fail(what, "pixel data cut short");
+    auto decode = decodeRow<1>;
+    switch (bitCount) {
+    case 1:
+        break;
+    case 4:
+        decode = decodeRow<4>;
+        break;
+    case 8:
+        decode = decodeRow<8>;
+        break;
+    case 24:
+        decode = decodeRow<24>;
+        break;
+    case 32:
+        decode = decodeRow<32>;
+        break;
+    default:
+        fail(what, "unsupported depth of " + std::to_string(bitCount) + " bits");
+    }
+    std::array<Color, 256> table;
+    table.fill(colors::Black);
+    std::copy_n(palette.begin(), std::min(palette.size(), table.size()), table.begin());
     Bitmap bitmap(width, height);
     for (int stored = 0; stored < height; ++stored) {
         const auto rowBytes = bits.subspan(static_cast<std::size_t>(stored) * stride, stride);
-        auto out = bitmap.row(topDown ? stored : height - 1 - stored);
-        for (int x = 0; x < width; ++x) {
-            const auto column = static_cast<std::size_t>(x);
-            Color color = colors::Black;
-            if (bitCount <= 8) {
-                const std::size_t bitIndex = column * static_cast<std::size_t>(bitCount);
-                const unsigned byte = rowBytes[bitIndex / 8];
-                const unsigned shift = 8 - static_cast<unsigned>(bitCount) - bitIndex % 8;
-                const unsigned index = (byte >> shift) & ((1u << bitCount) - 1);
-                // An index past a short table is damage we survive: it reads as black.
-                color = index < palette.size() ? palette[index] : colors::Black;
-            } else {
-                const std::size_t at = column * static_cast<std::size_t>(bitCount / 8);
-                color = rgb(rowBytes[at + 2], rowBytes[at + 1], rowBytes[at]);
-            }
-            out[column] = color;
-        }
+        decode(rowBytes, bitmap.row(topDown ? stored : height - 1 - stored), table);
     }
     return bitmap;
 }

@@ -31,55 +31,68 @@ Glyph boxGlyph(int advance, int height, int ascent) {
     return box;
 }
 
-std::shared_ptr<const FontFile> loadFontFile(std::string_view resourceName) {
+// Our own glyph first, then the fallback's, then the box.
+const Glyph& findGlyph(const FontFile& file, char32_t c) {
+    if (const auto own = file.glyphs.find(c); own != file.glyphs.end())
+        return own->second;
+    const FontFile& fallback = fallbackGlyphs();
+    if (const auto drawn = fallback.glyphs.find(c); drawn != fallback.glyphs.end())
+        return drawn->second;
+    return file.glyphs.at(ReplacementCharacter);
+}
+
+} // namespace
+
+std::shared_ptr<const Font::Face> Font::loadFace(std::string_view resourceName) {
     const auto bytes = findResource(ResourceKind::Font, resourceName);
-    FontFile file =
+    auto face = std::make_shared<Face>();
+    face->file =
         parseFontFile(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    FontFile& file = face->file;
     if (file.glyphs.count(ReplacementCharacter) == 0) {
         const auto x = file.glyphs.find(U'x');
         const int advance = x != file.glyphs.end() ? std::max(x->second.advance, 5) : 8;
         file.glyphs.emplace(ReplacementCharacter, boxGlyph(advance, file.height, file.ascent));
     }
-    return std::make_shared<const FontFile>(std::move(file));
+    // Only the font's own: the fallback glyphs are read the first time one is drawn.
+    for (auto& [code, glyph] : file.glyphs) {
+        if (code < face->firstGlyphs.size())
+            face->firstGlyphs[code] = &glyph;
+    }
+    return face;
 }
 
-} // namespace
-
-Font::Font(std::shared_ptr<const FontFile> file, bool italic, bool bold)
-    : file_(std::move(file)), italic_(italic), bold_(bold) {}
+Font::Font(std::shared_ptr<const Face> face, bool italic, bool bold)
+    : face_(std::move(face)), italic_(italic), bold_(bold) {}
 
 const Font& Font::system() {
-    static const Font font(loadFontFile("SYSTEM"), false, false);
+    static const Font font(loadFace("SYSTEM"), false, false);
     return font;
 }
 
 const Font& Font::systemFixed() {
-    static const Font font(loadFontFile("FIXED"), false, false);
+    static const Font font(loadFace("FIXED"), false, false);
     return font;
 }
 
 Font Font::createFont(const LogFont& logFont) {
     const Font& base = logFont.faceName == systemFixed().faceName() ? systemFixed() : system();
-    return Font(base.file_, logFont.italic, logFont.weight >= 700 && base.file_->weight < 700);
+    return Font(base.face_, logFont.italic, logFont.weight >= 700 && base.face_->file.weight < 700);
 }
 
 const std::string& Font::faceName() const {
-    return file_->faceName;
+    return face_->file.faceName;
 }
 
-// Our own glyph first, then the fallback's, then the box.
 const Glyph& Font::glyphFor(char32_t c) const {
-    if (const auto own = file_->glyphs.find(c); own != file_->glyphs.end())
-        return own->second;
-    const FontFile& fallback = fallbackGlyphs();
-    if (const auto drawn = fallback.glyphs.find(c); drawn != fallback.glyphs.end())
-        return drawn->second;
-    return file_->glyphs.at(ReplacementCharacter);
+    if (c < face_->firstGlyphs.size() && face_->firstGlyphs[c] != nullptr)
+        return *face_->firstGlyphs[c];
+    return findGlyph(face_->file, c);
 }
 
 bool Font::hasGlyph(char32_t c) const {
     return c != ReplacementCharacter &&
-           (file_->glyphs.count(c) != 0 || fallbackGlyphs().glyphs.count(c) != 0);
+           (face_->file.glyphs.count(c) != 0 || fallbackGlyphs().glyphs.count(c) != 0);
 }
 
 int Font::advance(char32_t c) const {
@@ -88,7 +101,7 @@ int Font::advance(char32_t c) const {
 
 // One column of slant for every four rows above the bottom row.
 int Font::slantAt(int y) const {
-    return italic_ ? (file_->height - 1 - y) / 4 : 0;
+    return italic_ ? (face_->file.height - 1 - y) / 4 : 0;
 }
 
 int Font::overhang() const {
@@ -96,7 +109,7 @@ int Font::overhang() const {
 }
 
 bool Font::Cell::inked(int x, int y) const {
-    if (y < 0 || y >= font_.file_->height)
+    if (y < 0 || y >= font_.face_->file.height)
         return false;
     const int column = x - font_.slantAt(y);
     auto inkAt = [this, y](int cx) {
@@ -107,12 +120,12 @@ bool Font::Cell::inked(int x, int y) const {
 
 TextMetrics Font::metrics() const {
     TextMetrics m;
-    m.tmHeight = file_->height;
-    m.tmAscent = file_->ascent;
-    m.tmDescent = file_->height - file_->ascent;
+    m.tmHeight = face_->file.height;
+    m.tmAscent = face_->file.ascent;
+    m.tmDescent = face_->file.height - face_->file.ascent;
     m.tmAveCharWidth = advance(U'x');
-    m.tmMaxCharWidth = file_->widestAdvance + (bold_ ? 1 : 0);
-    m.tmWeight = bold_ ? 700 : file_->weight;
+    m.tmMaxCharWidth = face_->file.widestAdvance + (bold_ ? 1 : 0);
+    m.tmWeight = bold_ ? 700 : face_->file.weight;
     m.tmItalic = italic_;
     m.tmCharSet = 0;
     return m;
@@ -122,7 +135,7 @@ Size Font::dialogBaseUnits() const {
     int total = 0;
     for (char32_t c = U'A'; c <= U'Z'; ++c)
         total += advance(c) + advance(c + (U'a' - U'A'));
-    return {(total + 26) / 52, file_->height};
+    return {(total + 26) / 52, face_->file.height};
 }
 
 } // namespace platform

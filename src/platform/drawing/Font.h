@@ -4,6 +4,8 @@
 #include "platform/drawing/Geometry.h"
 #include "platform/resources/FontFile.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,6 +64,10 @@ public:
         // Whether the cell has ink at (x, y), 0 <= y < height, x from 0 to the advance plus
         // the overhang.
         bool inked(int x, int y) const;
+        // Calls run(from, to) for each stretch of inked columns [from, to) of row y, left to
+        // right, with the slant and the smear applied: text is drawn a stretch at a time.
+        template <class Run>
+        void forEachInkRun(int y, Run&& run) const;
 
     private:
         friend class Font;
@@ -72,17 +78,53 @@ public:
     Cell cell(char32_t c) const { return Cell(glyphFor(c), *this); }
 
     friend bool operator==(const Font& a, const Font& b) {
-        return a.file_ == b.file_ && a.italic_ == b.italic_ && a.bold_ == b.bold_;
+        return a.face_ == b.face_ && a.italic_ == b.italic_ && a.bold_ == b.bold_;
     }
 
 private:
-    Font(std::shared_ptr<const FontFile> file, bool italic, bool bold);
+    // The parsed glyphs, and the font's own glyph for each of the first 256 characters that
+    // has one: text is mostly those, and each is then one read rather than a search.
+    struct Face {
+        FontFile file;
+        std::array<const Glyph*, 256> firstGlyphs{};
+    };
+    static std::shared_ptr<const Face> loadFace(std::string_view resourceName);
+    Font(std::shared_ptr<const Face> face, bool italic, bool bold);
     const Glyph& glyphFor(char32_t c) const;
     int slantAt(int y) const;
 
-    std::shared_ptr<const FontFile> file_;
+    std::shared_ptr<const Face> face_;
     bool italic_ = false;
     bool bold_ = false;
 };
+
+template <class Run>
+void Font::Cell::forEachInkRun(int y, Run&& run) const {
+    if (y < 0 || y >= font_.face_->file.height)
+        return;
+    const int width = glyph_.advance;
+    const std::uint8_t* ink = glyph_.ink.data() + static_cast<std::size_t>(y) * width;
+    const int shift = font_.slantAt(y);
+    // A bold glyph's pixel also inks its right neighbour, which may join the next stretch.
+    const int smear = font_.bold_ ? 1 : 0;
+    int x = 0;
+    while (x < width) {
+        if (ink[x] == 0) {
+            ++x;
+            continue;
+        }
+        int end = x + 1;
+        for (;;) {
+            while (end < width && ink[end] != 0)
+                ++end;
+            // The smear fills a one-column gap: the stretch goes on past it.
+            if (smear == 0 || end + 1 >= width || ink[end + 1] == 0)
+                break;
+            ++end;
+        }
+        run(x + shift, end + smear + shift);
+        x = end + 1;
+    }
+}
 
 } // namespace platform

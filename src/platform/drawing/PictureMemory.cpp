@@ -40,10 +40,14 @@ void* allocatePictureMemory(std::size_t bytes) {
     }
     // Only advice: without large pages the memory is as good as any other.
     madvise(memory, roundedToLargePages(bytes), MADV_HUGEPAGE);
-    // Written once here, where its cost can be told apart from the drawing that follows: the
-    // system hands out fresh memory at the first write to each page, whoever makes it.
+    // Each page written once here, where its cost can be told apart from the drawing that
+    // follows: the system hands out fresh memory at the first write to each page, whoever
+    // makes it. One byte a page is enough, and leaves filling the picture to its owner.
+    constexpr std::size_t SmallPage = 4096;
     const long long before = threadCpuMicroseconds();
-    std::memset(memory, 0, roundedToLargePages(bytes));
+    auto* const first = static_cast<volatile unsigned char*>(memory);
+    for (std::size_t at = 0; at < roundedToLargePages(bytes); at += SmallPage)
+        first[at] = 0;
     freshMemoryMicroseconds += threadCpuMicroseconds() - before;
     return memory;
 }

@@ -36,28 +36,29 @@ void DeviceContext::drawTextLine(int x, int y, const TextLine& line, const Rect&
     if (bkMode_ == BkMode::Opaque)
         fillTargetRect(targetVisible, bkColor_ & 0x00FFFFFF);
     const Color ink = textColor_ & 0x00FFFFFF;
-    auto plot = [&](int px, int py) {
-        const int tx = px + origin_.x;
-        const int ty = py + origin_.y;
-        if (targetVisible.contains({tx, ty}))
-            target_->setPixel(tx, ty, ink);
+    // Columns [from, to) of row y, in our coordinates, as far as they are visible.
+    auto inkRun = [&](int from, int to, int y) {
+        const int ty = y + origin_.y;
+        if (ty < targetVisible.top || ty >= targetVisible.bottom)
+            return;
+        const int left = std::max(from + origin_.x, targetVisible.left);
+        const int right = std::min(to + origin_.x, targetVisible.right);
+        if (left >= right)
+            return;
+        const auto row = target_->row(ty);
+        std::fill(row.begin() + left, row.begin() + right, ink);
     };
-    const int span = font_.overhang();
     const int underlineRow = std::min(metrics.tmAscent + 1, metrics.tmHeight - 1);
     for (const auto& c : line.chars) {
-        const int advance = font_.advance(c.code);
         const int left = x + c.x;
         const Font::Cell cell = font_.cell(c.code);
         for (int row = 0; row < metrics.tmHeight; ++row) {
-            for (int column = 0; column < advance + span; ++column) {
-                if (cell.inked(column, row))
-                    plot(left + column, y + row);
-            }
+            cell.forEachInkRun(row,
+                               [&](int from, int to) { inkRun(left + from, left + to, y + row); });
         }
         if (c.underlined) {
             // Under the letter, not its spacing column, so neighbours stay apart.
-            for (int column = 0; column < std::max(advance - 1, 1); ++column)
-                plot(left + column, y + underlineRow);
+            inkRun(left, left + std::max(font_.advance(c.code) - 1, 1), y + underlineRow);
         }
     }
     markDirty(targetVisible);

@@ -18,6 +18,7 @@ struct Marked {
 
 std::vector<Marked> applyPrefixes(const std::u32string& chars, bool prefixes) {
     std::vector<Marked> out;
+    out.reserve(chars.size());
     bool underlineNext = false;
     for (std::size_t i = 0; i < chars.size(); ++i) {
         if (prefixes && chars[i] == U'&' && !underlineNext) {
@@ -93,6 +94,7 @@ public:
 
     TextLine make(const std::vector<Marked>& chars, std::size_t begin, std::size_t end) const {
         TextLine line;
+        line.chars.reserve(end - begin);
         int x = 0;
         for (std::size_t i = begin; i < end; ++i) {
             const bool tab = chars[i].code == U'\t' && (format_ & dt::ExpandTabs) != 0;
@@ -143,6 +145,8 @@ void wrapParagraph(const LineBuilder& builder, const std::vector<Marked>& chars,
 
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
+    // Never more characters than bytes: one allocation, not one for each doubling.
+    out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);

@@ -89,10 +89,13 @@ private:
                 glyph.advance = static_cast<int>(row.size());
             else if (static_cast<int>(row.size()) != glyph.advance)
                 fail("a row of another width");
+            if (y == 0)
+                glyph.ink.resize(row.size() * static_cast<std::size_t>(height));
+            std::uint8_t* ink = glyph.ink.data() + static_cast<std::size_t>(y) * row.size();
             for (char c : row) {
                 if (c != '#' && c != '.')
                     fail("a row with something other than '#' and '.'");
-                glyph.ink.push_back(c == '#' ? 1 : 0);
+                *ink++ = c == '#' ? 1 : 0;
             }
         }
         return glyph;

@@ -46,7 +46,6 @@ public:
     std::optional<InputEvent> pollEvent() override;
     void modalLoopStarted(Window& modal) override;
     void modalLoopEnded(Window& modal) override;
-    void logEvent(const std::string&) override {}
 
 private:
     PageWindow* find(NativeWindowId id);

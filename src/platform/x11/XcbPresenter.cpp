@@ -107,9 +107,15 @@ std::uint32_t XcbPresenter::sendBand(const Rect& where) {
     // A plain part on the right (below a maximised table's cards, most of each band) goes as
     // a filled rectangle: a few bytes where its pixels would go through the socket, and
     // through the server's reading of them.
+    // A small band (the clock's text, a card) goes as it is: looking for its plain part and a
+    // second request would cost more than the few bytes they could save.
     constexpr int FewestPlainColumns = 16;
+    constexpr int FewestPixelsToLookAt = 4096;
     const int width = where.width();
     const int height = where.height();
+    if (width * height < FewestPixelsToLookAt) {
+        return putImage(where);
+    }
     const int plainFrom = desktop::plainColumnsFrom(band_, width, height);
     if (width - plainFrom < FewestPlainColumns) {
         return putImage(where);

@@ -1,6 +1,7 @@
 // The page around the game: the canvas at the scale the screen allows, the page's input
 // (mouse, touch and keys) queued for the program, its wait, the cursor, the beep, the game's
-// folder kept in the browser's storage, and the page shown when the game has ended.
+// folder kept in the browser's storage, the workers the program hands long work to, and the
+// page shown when the game has ended.
 'use strict';
 
 Module.mero = (() => {
@@ -230,9 +231,14 @@ Module.mero = (() => {
     }
   }
 
+  // Work the program hands off its thread: a worker beside the page, of this page's version.
+  const workerJobs = new MeroWorkerJobs((script) =>
+    new Worker(version ? `${script}?v=${version}` : script));
+
   return {
     screen,
     inputs,
+    workerJobs,
     folder: Folder,
     firstTablePaintMs: null,
     // True while the program waits with nothing left to do (tests wait for it).

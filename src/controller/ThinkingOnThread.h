@@ -1,4 +1,4 @@
-// Whether the window's thinking runs on a thread of its own: everywhere but a browser page
+// Whether the game's thinking runs on a thread of its own: everywhere but a browser page
 // built without threads.
 #pragma once
 

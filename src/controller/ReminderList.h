@@ -1,5 +1,5 @@
 // The pairs of a move suggestion (a movable card and the foundation that needs it), flashed
-// one after the other.
+// one after the other. The controller decides them; the window flashes them.
 #pragma once
 
 #include "game/PileId.h"
@@ -16,14 +16,12 @@ struct ReminderPair {
     // The foundation that needs the source's top card; for Best Move the place the card goes,
     // or the source itself when the move turns the stock.
     PileId foundation = PileId::Foundation1;
-    bool shown = false; // both cards are inverted on screen right now
 };
 
 struct ReminderList {
     // Numbered 1 … 30; entry 1 is always the pair being flashed. Entry 0 is unused.
     std::array<ReminderPair, MaxReminderPairs + 1> pairs{};
     std::uint8_t pairCount = 0;
-    bool flashing = false; // timer 3 is set
 };
 
 } // namespace mero

@@ -1,9 +1,9 @@
 // Work runs on a thread of its own where the platform has threads. A browser page built
 // without them thinks on its one thread: the answer is there as soon as start returns, and
 // the callers keep that work short.
-#include "window/Thinking.h"
+#include "controller/Thinking.h"
 
-#include "window/ThinkingOnThread.h"
+#include "controller/ThinkingOnThread.h"
 
 #if MERO_THINKING_ON_THREAD
 #include "solver/BackgroundJob.h"

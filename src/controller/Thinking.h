@@ -1,7 +1,10 @@
-// The table window's one piece of thinking at a time: work that computes an answer off the
-// window's thread, and the answer, run on the window's thread once the window finds the work
-// done. Starting new work or cancelling drops the old work and its answer.
+// The game's one piece of thinking at a time: work that computes advice off the caller's
+// thread, and the advice, taken on the caller's thread once it looks and finds the work done.
+// Starting new work or cancelling drops the old work and its answer. The caller tells the time,
+// so the job needs no clock of its own.
 #pragma once
+
+#include "controller/Advice.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,13 +16,13 @@ namespace mero {
 
 class Thinking {
 public:
-    // What the window does with the result; it runs on the window's thread.
-    using Answer = std::function<void()>;
-    // Must not touch the window: it runs on a thread of its own, given copies of what it needs.
+    using Answer = Advice;
+    // Must not touch the game in play: it runs on a thread of its own, given copies of what it
+    // needs.
     using Work = std::function<Answer(std::stop_token)>;
     // Work in pieces: each call does one piece and gives the answer once there is one. On a
     // thread the pieces run one after another; without threads one piece runs each time the
-    // window looks for the answer, so the window's events go on between them.
+    // caller looks for the answer, so the caller's events go on between them.
     using Step = std::function<std::optional<Answer>(std::stop_token)>;
 
     Thinking();
@@ -33,8 +36,8 @@ public:
     void cancel();
     bool busy() const;
     std::int64_t startedMs() const { return startedMs_; }
-    // The answer once the work is done (an empty one when the work had nothing to say), taken
-    // once; nothing while it is still thinking or when nothing was started.
+    // The answer once the work is done (Nothing when the work had nothing to say), taken once;
+    // nothing while it is still thinking or when nothing was started.
     std::optional<Answer> takeAnswer();
     // Blocks until the work is done.
     void waitUntilDone() const;
