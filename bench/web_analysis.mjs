@@ -7,7 +7,7 @@
 // Usage: node bench/web_analysis.mjs PAGE_DIR [RUNS]
 import { Browser } from '../tests/web/Browser.mjs';
 import {
-  chooseAnalyseGame, playLostGame, startGapMeter, stopGapMeter,
+  analyseAndWait, playLostGame, startGapMeter, stopGapMeter,
 } from '../tests/web/LostGame.mjs';
 import { serve } from '../tests/web/Serve.mjs';
 
@@ -21,14 +21,9 @@ try {
     const browser = await Browser.launch({ width: 800, height: 600 });
     try {
       await playLostGame(browser, address);
-      // The window shows the hourglass while it thinks and its own cursor again with the answer.
-      const cursor = "document.getElementById('screen').style.cursor";
-      const normal = await browser.evaluate(cursor);
       await startGapMeter(browser);
       const started = await browser.evaluate('performance.now()');
-      await chooseAnalyseGame(browser);
-      const busy = await browser.waitFor(`${cursor} !== ${JSON.stringify(normal)} && ${cursor}`, 60000);
-      await browser.waitFor(`${cursor} !== ${JSON.stringify(busy)}`, 300000);
+      await analyseAndWait(browser);
       const answered = await browser.evaluate('performance.now()');
       const gaps = await stopGapMeter(browser);
       results.push({ longest: gaps.longest, seconds: (answered - started) / 1000 });

@@ -101,9 +101,6 @@ public:
     void remind(Move move);
     const ReminderList& reminders() const { return reminders_; }
     void forgetReminders() { reminders_.pairCount = 0; }
-    // Whoever flashes the pairs keeps their state here: pair 1 shown or not, the flashing on.
-    void showFirstPair(bool shown) { reminders_.pairs[1].shown = shown; }
-    void setFlashing(bool flashing) { reminders_.flashing = flashing; }
     // Pair 1 has been flashed: the next one takes its place.
     void dropFirstPair();
 

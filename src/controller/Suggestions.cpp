@@ -13,7 +13,7 @@ void addPair(ReminderList& reminders, PileId source, PileId foundation) {
     if (reminders.pairCount < MaxReminderPairs) {
         ++reminders.pairCount;
     }
-    reminders.pairs[reminders.pairCount] = ReminderPair{source, foundation, false};
+    reminders.pairs[reminders.pairCount] = ReminderPair{source, foundation};
 }
 
 } // namespace

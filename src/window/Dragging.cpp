@@ -19,14 +19,14 @@ constexpr std::uint16_t FreshSampleCounter = FlyBackSampleLength + 1;
 } // namespace
 
 void TableWindow::onDragMouseMove(platform::Point p) {
-    if (!drag_.dragging || drag_.flyingBack || reminders().flashing) {
+    if (!drag_.dragging || drag_.flyingBack || flashing_) {
         return;
     }
     moveDragImage(p.x - drag_.grabX, p.y - drag_.grabY);
 }
 
 void TableWindow::onDragButtonUp() {
-    if (!drag_.dragging || drag_.flyingBack || reminders().flashing) {
+    if (!drag_.dragging || drag_.flyingBack || flashing_) {
         return;
     }
     // The arrow whatever the Hand Cursor option: the hand belongs to the drag alone.

@@ -69,7 +69,7 @@ void TableWindow::onCommand(int id, int notification, platform::Window*) {
         toggleStartMaximized();
         break;
     case command::DragCards:
-        if (!drag_.dragging && !drag_.flyingBack && !reminders().flashing) {
+        if (!drag_.dragging && !drag_.flyingBack && !flashing_) {
             toggleDragCards();
         }
         break;

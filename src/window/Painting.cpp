@@ -77,8 +77,8 @@ void TableWindow::paintTable(const platform::Rect& update) {
     }
     // A suggested pair that is shown right now is inverted again where it was redrawn, so
     // that the tick restoring it leaves the cards as they are, not inverted.
-    const ReminderPair& shownPair = reminders().pairs[1];
-    if (reminders().flashing && reminders().pairCount > 0 && shownPair.shown) {
+    if (flashing_ && reminders().pairCount > 0 && pairShown_) {
+        const ReminderPair& shownPair = reminders().pairs[1];
         // A pair of one pile with itself (Best Move turning the stock) is one inverted card.
         const bool onePile = shownPair.source == shownPair.foundation;
         for (const PileId id : {shownPair.source, shownPair.foundation}) {

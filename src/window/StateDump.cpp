@@ -48,8 +48,7 @@ std::vector<std::string> TableWindow::dumpState() const {
     std::ostringstream state;
     state << "state gameOver=" << flag(game().gameOver) << " dealPending=" << flag(dealPending_)
           << " dragging=" << flag(drag_.dragging) << " flyingBack=" << flag(drag_.flyingBack)
-          << " flashing=" << flag(reminders().flashing)
-          << " pairCount=" << int{reminders().pairCount}
+          << " flashing=" << flag(flashing_) << " pairCount=" << int{reminders().pairCount}
           << " reminderGiven=" << flag(reminderGiven_) << " clockRunning=" << flag(clockRunning_)
           << " clockWanted=" << flag(clockWanted_) << " elapsed=" << elapsed()
           << " backName=" << backName_ << " nextBackChange=" << nextBackChange_

@@ -28,10 +28,9 @@ void TableWindow::invertPair(const ReminderPair& pair) {
 void TableWindow::flashStep() {
     const ReminderList& reminders = controller_.reminders();
     if (reminders.pairCount > 0) {
-        const ReminderPair first = reminders.pairs[1];
-        invertPair(first);
-        controller_.showFirstPair(!first.shown);
-        if (first.shown) {
+        invertPair(reminders.pairs[1]);
+        pairShown_ = !pairShown_;
+        if (!pairShown_) {
             controller_.dropFirstPair();
         }
     }
@@ -39,8 +38,8 @@ void TableWindow::flashStep() {
         stopFlashing();
         return;
     }
-    if (!reminders.flashing) {
-        controller_.setFlashing(true);
+    if (!flashing_) {
+        flashing_ = true;
         if (!platform::Application::current().setTimer(*this, FlashTimerId, FlashPeriodMs)) {
             reportNoTimer();
         }
@@ -48,16 +47,16 @@ void TableWindow::flashStep() {
 }
 
 void TableWindow::stopFlashing() {
-    const ReminderList& reminders = controller_.reminders();
-    if (!reminders.flashing) {
+    if (!flashing_) {
         return;
     }
     platform::Application::current().killTimer(*this, FlashTimerId);
-    controller_.setFlashing(false);
-    if (reminders.pairCount > 0 && reminders.pairs[1].shown) {
+    flashing_ = false;
+    const ReminderList& reminders = controller_.reminders();
+    if (reminders.pairCount > 0 && pairShown_) {
         invertPair(reminders.pairs[1]);
-        controller_.showFirstPair(false);
     }
+    pairShown_ = false;
 }
 
 } // namespace mero

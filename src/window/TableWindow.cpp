@@ -201,7 +201,7 @@ void TableWindow::setUpAfterCreation() {
     }
 
     controller_.forgetReminders();
-    controller_.setFlashing(false);
+    flashing_ = false;
 
     applyDifficulty();
 }

@@ -67,6 +67,8 @@ public:
     const std::string& backName() const { return backName_; }
     std::int32_t nextBackChange() const { return nextBackChange_; } // seconds of game time
     const ReminderList& reminders() const { return controller_.reminders(); }
+    bool flashing() const { return flashing_; }   // timer 3 is set
+    bool pairShown() const { return pairShown_; } // the first pair is inverted right now
     bool reminderGiven() const { return reminderGiven_; }
     std::int16_t winTick() const { return winTick_; }
     const DragState& drag() const { return drag_; }
@@ -376,6 +378,8 @@ private:
     bool pressFromKeyboard_ = false;
     bool keyboardSelection_ = false;
 
+    bool flashing_ = false;        // timer 3 is set
+    bool pairShown_ = false;       // the controller's first pair is inverted on screen
     bool thinkingPolled_ = false;  // timer 4 is set
     bool playForMeShown_ = false;  // timer 5 is set, the menu item checked
     bool analysisAllowed_ = false; // as the menu resource starts it: grey

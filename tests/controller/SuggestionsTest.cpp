@@ -99,10 +99,8 @@ TEST_F(ControllerHarness, AFlashedPairMakesWayForTheNext) {
     layRanks(state, PileId::Upturned, {2});
     controller.lay(state);
     ASSERT_TRUE(controller.suggest());
-    controller.showFirstPair(true);
     controller.dropFirstPair();
     EXPECT_EQ(pairsOf(controller.reminders()), (Pairs{{wastePileId(1), foundationId(2)}}));
-    EXPECT_FALSE(controller.reminders().pairs[1].shown);
     controller.dropFirstPair();
     controller.dropFirstPair();
     EXPECT_EQ(controller.reminders().pairCount, 0);

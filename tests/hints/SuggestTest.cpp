@@ -91,7 +91,7 @@ TEST_F(SuggestTest, ThreePairsShowAt0And600And1200AndTheTimerStopsAt1500) {
         harness().wait(300);
         EXPECT_EQ(flashEvents(), everyTick[tick]) << "at " << 300 * (tick + 1) << " ms";
     }
-    EXPECT_FALSE(window().reminders().flashing);
+    EXPECT_FALSE(window().flashing());
     EXPECT_EQ(window().reminders().pairCount, 0);
     EXPECT_TRUE(sameTable(picture(), before));
 }
@@ -115,7 +115,7 @@ TEST_F(SuggestTest, UpturnedCardComesFirstWithItsFoundationsInOrder) {
     EXPECT_EQ(list.pairs[2].foundation, foundationId(4));
     EXPECT_EQ(list.pairs[3].source, wastePileId(1));
     EXPECT_EQ(list.pairs[3].foundation, foundationId(1));
-    EXPECT_TRUE(list.pairs[1].shown);
+    EXPECT_TRUE(window().pairShown());
     EXPECT_EQ(flashEvents(), joined({pairLines(table().upturned, 2), {"timer set 3 300"}}));
 }
 
@@ -147,7 +147,7 @@ TEST_F(SuggestTest, NoOpenMoveShowsAndSoundsNothing) {
     for (const std::string& line : harness().takeEvents()) {
         EXPECT_TRUE(line.rfind("status 501", 0) == 0) << line;
     }
-    EXPECT_FALSE(window().reminders().flashing);
+    EXPECT_FALSE(window().flashing());
 }
 
 TEST_F(SuggestTest, SuggestingAgainRestoresTheShownPairAndStartsOver) {
@@ -179,7 +179,7 @@ TEST_F(SuggestTest, PressWhileAPairIsShownRestoresItBeforeAnythingElse) {
         joined({{"timer kill 3"}, pairLines(table().wastePile(1), 1)});
     ASSERT_GE(events.size(), restore.size()) << eventLog();
     EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 3), restore);
-    EXPECT_FALSE(window().reminders().flashing);
+    EXPECT_FALSE(window().flashing());
     harness().wait(900);
     EXPECT_TRUE(flashEvents().empty());
     EXPECT_TRUE(sameTable(picture(), before));
@@ -196,7 +196,7 @@ TEST_F(SuggestTest, DoesNothingWhileACardIsDragged) {
     harness().key("F3");
 
     EXPECT_TRUE(flashEvents().empty());
-    EXPECT_FALSE(window().reminders().flashing);
+    EXPECT_FALSE(window().flashing());
     harness().release(grab);
 }
 

@@ -44,6 +44,16 @@ export async function chooseAnalyseGame(browser) {
   await browser.key('g', 71, { text: 'g' });
 }
 
+// Analyse Game from the menu, waiting for its answer: the window shows the hourglass while it
+// thinks and takes its own cursor back with the answer.
+export async function analyseAndWait(browser) {
+  const cursor = "document.getElementById('screen').style.cursor";
+  const normal = await browser.evaluate(cursor);
+  await chooseAnalyseGame(browser);
+  const busy = await browser.waitFor(`${cursor} !== ${JSON.stringify(normal)} && ${cursor}`, 60000);
+  await browser.waitFor(`${cursor} !== ${JSON.stringify(busy)}`, 300000);
+}
+
 export async function startGapMeter(browser) {
   await browser.evaluate(`(() => {
     const meter = { longest: 0, ticks: 0, last: performance.now() };

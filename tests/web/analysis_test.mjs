@@ -5,7 +5,7 @@
 // Usage: node analysis_test.mjs PAGE_DIR NATIVE_SCRIPT_DRIVER
 import { Browser } from './Browser.mjs';
 import {
-  analysisLoaded, chooseAnalyseGame, lostGame, lostGameKeys, playLostGame, pressKeys, settled,
+  analyseAndWait, analysisLoaded, chooseAnalyseGame, lostGame, lostGameKeys, playLostGame, pressKeys, settled,
   startGapMeter, stopGapMeter,
 } from './LostGame.mjs';
 import { canvasRgb, canvasShows, nativePicture } from './Pictures.mjs';
@@ -61,6 +61,20 @@ try {
   check(gaps.ticks > 10, `the page's timer ticked ${gaps.ticks} times while the worker thought, ` +
     `the longest pause ${gaps.longest.toFixed(0)} ms`);
   check(!browser.logs.some((l) => l.includes('worker failed')), 'no worker failed');
+  await pressKeys(browser, ['Enter']);
+
+  // Where the worker's program cannot be had, the page works the analysis out itself, to the
+  // same answer.
+  await browser.evaluate(`(() => {
+    const jobs = Module.mero.workerJobs;
+    jobs.workers.clear();
+    jobs.makeWorker = (script) => new Worker('missing-' + script);
+  })()`);
+  await analyseAndWait(browser);
+  await settled(browser);
+  check(browser.logs.some((l) => l.includes('worker failed')) &&
+    await canvasShows(browser, Screen, native),
+    'without its worker the page gives the same answer');
   await pressKeys(browser, ['Enter']);
 } catch (error) {
   console.log(`FAIL ${error.message}`);

@@ -164,9 +164,9 @@ TEST_F(ClockAndOptions, GreenBackgroundOffRepaintsTheTableInTheWindowColour) {
 
 TEST_F(ClockAndOptions, DragCardsToggleIsIgnoredWhileFlashingOrDragging) {
     start();
-    probe().controller.setFlashing(true);
+    probe().flashing = true;
     harness().command(command::DragCards);
-    probe().controller.setFlashing(false);
+    probe().flashing = false;
     probe().drag.flyingBack = true;
     harness().command(command::DragCards);
     probe().drag.flyingBack = false;

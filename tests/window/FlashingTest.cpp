@@ -25,7 +25,7 @@ protected:
         dealt_ = harness().clientPicture(window());
         turnCard();
         harness().command(command::SuggestMove);
-        ASSERT_TRUE(window().reminders().flashing);
+        ASSERT_TRUE(window().flashing());
     }
     platform::Bitmap dealt_;
 };
@@ -33,7 +33,7 @@ protected:
 TEST_F(FlashingInterrupted, UndoRestoresThePairBeforeTakingTheCardBack) {
     flashTheTurnedTwo();
     harness().command(command::Undo);
-    EXPECT_FALSE(window().reminders().flashing);
+    EXPECT_FALSE(window().flashing());
     harness().wait(1200);
     const platform::Bitmap picture = harness().clientPicture(window());
     EXPECT_TRUE(sameCard(picture, dealt_, table().upturned));

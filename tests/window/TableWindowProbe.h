@@ -9,7 +9,8 @@ namespace mero {
 struct TableWindowProbe {
     explicit TableWindowProbe(TableWindow& window)
         : window(window), controller(window.controller_), nextBackChange(window.nextBackChange_),
-          backIndex(window.backIndex_), drag(window.drag_), reminderGiven(window.reminderGiven_) {}
+          backIndex(window.backIndex_), drag(window.drag_), flashing(window.flashing_),
+          reminderGiven(window.reminderGiven_) {}
 
     // The next card back, as the clock changes it.
     void changeBack() { window.changeBack(); }
@@ -19,6 +20,7 @@ struct TableWindowProbe {
     std::int32_t& nextBackChange;
     std::uint8_t& backIndex;
     DragState& drag;
+    bool& flashing;
     bool& reminderGiven;
 };
 

@@ -108,7 +108,7 @@ TEST_F(Thinking, BestMoveToTurnTheStockFlashesTheStockAlone) {
         }
     }
     EXPECT_EQ(inverts, std::vector<std::string>{stockInverted}) << eventLog();
-    EXPECT_TRUE(window().reminders().flashing);
+    EXPECT_TRUE(window().flashing());
 }
 
 TEST_F(Thinking, NewGameDropsTheThinking) {
