@@ -17,8 +17,8 @@ constexpr long long MostMoves = 10000;
 // Four times this still fits the budget's type everywhere.
 constexpr long long MostWork = 250000000;
 
-// The numbers are gathered first and written or read in one loop: the page runs this code
-// under a transformation that makes every call site cost, so it stays a loop of few calls.
+// The numbers are gathered first and written or read in one loop: the page's build rewrites
+// this code so the page can suspend around it, which makes every call site cost room.
 class Numbers {
 public:
     void put(long long number) { numbers_.push_back(number); }

@@ -101,5 +101,10 @@ start_window_manager() {
     mkdir -p "$work/config/openbox"
     XDG_CONFIG_HOME=$work/config XDG_CONFIG_DIRS=/etc/xdg openbox >"$work/openbox.log" 2>&1 &
     manager_pid=$!
-    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+    wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || return 1
+    # openbox claims the display before it has finished starting, and a window mapped in that
+    # gap is never managed; the work area is set late in its start, and a moment more covers
+    # the rest of it.
+    wait_for 10 sh -c 'xprop -root _NET_WORKAREA | grep -q "="' || return 1
+    sleep 0.5
 }

@@ -17,17 +17,10 @@ namespace {
 // Easy deal 3 as the base policy loses it: the analysis names a move, in moments.
 struct LostGame {
     Position dealt = dealtPosition(stockForDeal(3), 6);
-    std::vector<Move> played;
-    LostGame() {
+    std::vector<Move> played = [this] {
         Position position = dealt;
-        Choices choices;
-        while (advanceToChoice(position, &played)) {
-            listChoices(position, choices);
-            const Move move = choices.moves[basePolicyChoice(position, choices)];
-            apply(position, move);
-            played.push_back(move);
-        }
-    }
+        return testing_support::playOnByBasePolicy(position);
+    }();
 };
 
 const LostGame& lostGame() {
@@ -78,8 +71,8 @@ TEST(AnalysisMessages, ARequestReadsBackWhole) {
     EXPECT_EQ(a.foundation, b.foundation);
     ASSERT_EQ(a.pileSize, b.pileSize);
     for (int p = 0; p < MaxWastePiles; ++p) {
-        EXPECT_TRUE(std::equal(a.pile[p].begin(), a.pile[p].begin() + a.pileSize[p],
-                               b.pile[p].begin()))
+        EXPECT_TRUE(
+            std::equal(a.pile[p].begin(), a.pile[p].begin() + a.pileSize[p], b.pile[p].begin()))
             << "pile " << p;
     }
     ASSERT_EQ(a.stockSize, b.stockSize);

@@ -93,14 +93,7 @@ TEST(OpenSolver, AWorkLimitStopsTheSearchAtTheSameStepEveryTime) {
 TEST(GameAnalysis, NamesTheMoveAfterWhichTheGameWasLost) {
     Position position = dealtPosition(stockForDeal(1), 4);
     const Position dealt = position;
-    std::vector<Move> played;
-    Choices choices;
-    while (advanceToChoice(position, &played)) {
-        listChoices(position, choices);
-        const Move move = choices.moves[basePolicyChoice(position, choices)];
-        apply(position, move);
-        played.push_back(move);
-    }
+    const std::vector<Move> played = testing_support::playOnByBasePolicy(position);
     ASSERT_FALSE(position.isWon());
     const auto analysis = analyseGame(dealt, played);
     ASSERT_TRUE(analysis);
@@ -124,14 +117,7 @@ TEST(GameAnalysis, NamesTheMoveAfterWhichTheGameWasLost) {
 TEST(GameAnalysis, InPiecesTheAnswerIsTheWholeAnalysis) {
     Position position = dealtPosition(stockForDeal(1), 4);
     const Position dealt = position;
-    std::vector<Move> played;
-    Choices choices;
-    while (advanceToChoice(position, &played)) {
-        listChoices(position, choices);
-        const Move move = choices.moves[basePolicyChoice(position, choices)];
-        apply(position, move);
-        played.push_back(move);
-    }
+    const std::vector<Move> played = testing_support::playOnByBasePolicy(position);
     const auto whole = analyseGame(dealt, played);
     ASSERT_TRUE(whole);
     GameAnalyser analyser(dealt, played);

@@ -1,9 +1,12 @@
 // Positions for the solver tests, set up in a line or two.
 #pragma once
 
+#include "solver/BasePolicy.h"
+#include "solver/Choices.h"
 #include "solver/Position.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace mero::solver::testing_support {
 
@@ -39,6 +42,20 @@ inline Position buriedFivePosition() {
 // The same cards with the Five on top: won by playing on.
 inline Position freeFivePosition() {
     return positionOf({13, 13, 13, 10}, {{9, 5}}, {13});
+}
+
+// Plays the position to its end with the tightest-fit policy, as a player who loses most deals
+// would; every move made, forced ones too, in order.
+inline std::vector<Move> playOnByBasePolicy(Position& position) {
+    std::vector<Move> played;
+    Choices choices;
+    while (advanceToChoice(position, &played)) {
+        listChoices(position, choices);
+        const Move move = choices.moves[basePolicyChoice(position, choices)];
+        apply(position, move);
+        played.push_back(move);
+    }
+    return played;
 }
 
 } // namespace mero::solver::testing_support

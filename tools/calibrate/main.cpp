@@ -194,15 +194,21 @@ int main(int argc, char** argv) {
             source += curveSource(curveOfBuiltIn(piles), names[piles - 4]);
             continue;
         }
-        const auto [fitting, checking] = splitByDeal(ofDifficulty);
         const CalibrationCurve builtIn = calibrationCurve(piles);
+        if (ofDifficulty.empty()) {
+            std::fprintf(stderr, "%d piles: no positions, the built-in curve kept\n", piles);
+            source += curveSource(curveOfBuiltIn(piles), names[piles - 4]);
+            continue;
+        }
+        const auto [fitting, checking] = splitByDeal(ofDifficulty);
         std::fprintf(
             stderr, "%d piles, %s, fitted on the first two thirds, checked on the last third:\n",
             piles, options->ownCurve ? "a curve of its own" : "the built-in curve rescaled");
-        check(options->ownCurve ? fit(fitting) : rescale(builtIn, fitting), checking, piles);
-        source +=
-            curveSource(options->ownCurve ? fit(ofDifficulty) : rescale(builtIn, ofDifficulty),
-                        names[piles - 4]);
+        check(options->ownCurve ? fit(fitting, builtIn) : rescale(builtIn, fitting), checking,
+              piles);
+        source += curveSource(options->ownCurve ? fit(ofDifficulty, builtIn)
+                                                : rescale(builtIn, ofDifficulty),
+                              names[piles - 4]);
     }
     std::fputs((source + curvesSourceEnd()).c_str(), stdout);
     return 0;
