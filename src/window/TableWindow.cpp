@@ -243,7 +243,8 @@ std::optional<platform::Brush> TableWindow::onCtlColorStatic(platform::DeviceCon
     dc.setTextColor(platform::colors::Black);
     dc.setBkColor(background_);
     dc.setBkMode(platform::BkMode::Transparent);
-    return platform::classBackground(TableWindowClassName);
+    // The class's brush, which is always made from this colour.
+    return platform::solidBrush(background_);
 }
 
 std::unique_ptr<TableWindow> createTableWindow(TableWindowOptions options) {

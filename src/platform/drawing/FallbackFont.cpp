@@ -38,6 +38,7 @@ Glyph glyphFromRows(std::span<const std::uint8_t> rows, int width) {
             glyph.ink[static_cast<std::size_t>(y * width + x)] = ink ? 1 : 0;
         }
     }
+    glyph.findRuns(CellHeight);
     return glyph;
 }
 

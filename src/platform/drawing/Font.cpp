@@ -28,6 +28,7 @@ Glyph boxGlyph(int advance, int height, int ascent) {
                 box.ink[static_cast<std::size_t>(y * advance + x)] = 1;
         }
     }
+    box.findRuns(height);
     return box;
 }
 
@@ -100,10 +101,6 @@ int Font::advance(char32_t c) const {
 }
 
 // One column of slant for every four rows above the bottom row.
-int Font::slantAt(int y) const {
-    return italic_ ? (face_->file.height - 1 - y) / 4 : 0;
-}
-
 int Font::overhang() const {
     return italic_ ? slantAt(0) : 0;
 }

@@ -98,32 +98,30 @@ private:
     bool bold_ = false;
 };
 
+inline int Font::slantAt(int y) const {
+    return italic_ ? (face_->file.height - 1 - y) / 4 : 0;
+}
+
 template <class Run>
 void Font::Cell::forEachInkRun(int y, Run&& run) const {
     if (y < 0 || y >= font_.face_->file.height)
         return;
-    const int width = glyph_.advance;
-    const std::uint8_t* ink = glyph_.ink.data() + static_cast<std::size_t>(y) * width;
+    const std::uint16_t* at = glyph_.runs.data() + 2 * std::size_t{glyph_.rowRuns[y]};
+    const std::uint16_t* const end = glyph_.runs.data() + 2 * std::size_t{glyph_.rowRuns[y + 1]};
     const int shift = font_.slantAt(y);
-    // A bold glyph's pixel also inks its right neighbour, which may join the next stretch.
-    const int smear = font_.bold_ ? 1 : 0;
-    int x = 0;
-    while (x < width) {
-        if (ink[x] == 0) {
-            ++x;
-            continue;
-        }
-        int end = x + 1;
-        for (;;) {
-            while (end < width && ink[end] != 0)
-                ++end;
-            // The smear fills a one-column gap: the stretch goes on past it.
-            if (smear == 0 || end + 1 >= width || ink[end + 1] == 0)
-                break;
-            ++end;
-        }
-        run(x + shift, end + smear + shift);
-        x = end + 1;
+    if (!font_.bold_) {
+        for (; at != end; at += 2)
+            run(at[0] + shift, at[1] + shift);
+        return;
+    }
+    // A bold glyph's pixel also inks its right neighbour, so stretches one empty column apart
+    // join, and every stretch reaches one column further.
+    while (at != end) {
+        const int from = at[0];
+        int to = at[1];
+        for (at += 2; at != end && at[0] == to + 1; at += 2)
+            to = at[1];
+        run(from + shift, to + 1 + shift);
     }
 }
 

@@ -36,29 +36,27 @@ void DeviceContext::drawTextLine(int x, int y, const TextLine& line, const Rect&
     if (bkMode_ == BkMode::Opaque)
         fillTargetRect(targetVisible, bkColor_ & 0x00FFFFFF);
     const Color ink = textColor_ & 0x00FFFFFF;
-    // Columns [from, to) of row y, in our coordinates, as far as they are visible.
-    auto inkRun = [&](int from, int to, int y) {
-        const int ty = y + origin_.y;
-        if (ty < targetVisible.top || ty >= targetVisible.bottom)
-            return;
-        const int left = std::max(from + origin_.x, targetVisible.left);
-        const int right = std::min(to + origin_.x, targetVisible.right);
-        if (left >= right)
-            return;
-        const auto row = target_->row(ty);
-        std::fill(row.begin() + left, row.begin() + right, ink);
-    };
+    // Only the rows that show are walked, and each is found once for all its stretches.
+    const int firstRow = std::max(0, targetVisible.top - origin_.y - y);
+    const int endRow = std::min(metrics.tmHeight, targetVisible.bottom - origin_.y - y);
     const int underlineRow = std::min(metrics.tmAscent + 1, metrics.tmHeight - 1);
     for (const auto& c : line.chars) {
-        const int left = x + c.x;
+        const int left = x + c.x + origin_.x;
+        auto fillColumns = [&](Color* pixels, int from, int to) {
+            const int begin = std::max(left + from, targetVisible.left);
+            const int end = std::min(left + to, targetVisible.right);
+            if (begin < end)
+                std::fill(pixels + begin, pixels + end, ink);
+        };
         const Font::Cell cell = font_.cell(c.code);
-        for (int row = 0; row < metrics.tmHeight; ++row) {
-            cell.forEachInkRun(row,
-                               [&](int from, int to) { inkRun(left + from, left + to, y + row); });
+        for (int row = firstRow; row < endRow; ++row) {
+            Color* pixels = target_->row(y + row + origin_.y).data();
+            cell.forEachInkRun(row, [&](int from, int to) { fillColumns(pixels, from, to); });
         }
-        if (c.underlined) {
+        if (c.underlined && underlineRow >= firstRow && underlineRow < endRow) {
             // Under the letter, not its spacing column, so neighbours stay apart.
-            inkRun(left, left + std::max(font_.advance(c.code) - 1, 1), y + underlineRow);
+            fillColumns(target_->row(y + underlineRow + origin_.y).data(), 0,
+                        std::max(font_.advance(c.code) - 1, 1));
         }
     }
     markDirty(targetVisible);

@@ -8,6 +8,9 @@
 namespace platform {
 namespace {
 
+// Far wider than any glyph of ours; it keeps a glyph's stretches countable in 16 bits.
+constexpr std::size_t MaxAdvance = 255;
+
 std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
@@ -85,6 +88,8 @@ private:
             std::string_view row;
             if (!nextLine(row, false))
                 fail("a glyph cut short");
+            if (y == 0 && row.size() > MaxAdvance)
+                fail("a glyph wider than 255 columns");
             if (y == 0)
                 glyph.advance = static_cast<int>(row.size());
             else if (static_cast<int>(row.size()) != glyph.advance)
@@ -98,6 +103,7 @@ private:
                 *ink++ = c == '#' ? 1 : 0;
             }
         }
+        glyph.findRuns(height);
         return glyph;
     }
 
@@ -131,6 +137,28 @@ private:
 };
 
 } // namespace
+
+void Glyph::findRuns(int height) {
+    runs.clear();
+    rowRuns.assign(1, 0);
+    const std::size_t width = static_cast<std::size_t>(std::max(advance, 0));
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = ink.data() + static_cast<std::size_t>(y) * width;
+        std::size_t x = 0;
+        while (x < width) {
+            if (row[x] == 0) {
+                ++x;
+                continue;
+            }
+            const std::size_t from = x;
+            while (x < width && row[x] != 0)
+                ++x;
+            runs.push_back(static_cast<std::uint16_t>(from));
+            runs.push_back(static_cast<std::uint16_t>(x));
+        }
+        rowRuns.push_back(static_cast<std::uint16_t>(runs.size() / 2));
+    }
+}
 
 FontFile parseFontFile(std::string_view text) {
     return Parser(text).parse();

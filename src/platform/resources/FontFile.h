@@ -13,10 +13,17 @@ namespace platform {
 struct Glyph {
     int advance = 0;
     std::vector<std::uint8_t> ink; // row by row, advance entries a row
+    // The same ink as stretches, so that text is drawn a stretch at a time without looking at
+    // every pixel of the cell: row y's stretches are the [from, to) column pairs numbered
+    // rowRuns[y] up to rowRuns[y + 1] in runs. Made by findRuns() once the ink is complete.
+    std::vector<std::uint16_t> runs;
+    std::vector<std::uint16_t> rowRuns;
+
     bool inked(int x, int y) const {
         return ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(advance) +
                    static_cast<std::size_t>(x)] != 0;
     }
+    void findRuns(int height);
 };
 
 struct FontFile {

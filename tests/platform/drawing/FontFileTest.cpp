@@ -45,17 +45,19 @@ TEST_P(FontFileErrorTest, NamesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FontFileErrorTest,
-    testing::Values(BadFile{"RowOfAnotherWidth",
-                            std::string(Header) + "char U+0041\n#.#\n.#\n...\n", "line 6"},
-                    BadFile{"GlyphCutShort", std::string(Header) + "char U+0041\n#.#\n", "line 5"},
-                    BadFile{"StrayCharacter", std::string(Header) + "char U+0041\n#x#\n", "line 5"},
-                    BadFile{"BadCodePoint", std::string(Header) + "char 65\n", "line 4"},
-                    BadFile{"DuplicateGlyph",
-                            std::string(Header) + "char U+41\n#\n#\n#\nchar U+41\n", "line 8"},
-                    BadFile{"UnknownKeyword", "face X\nsize 3\n", "line 2"},
-                    BadFile{"GlyphBeforeHeight", "face X\nchar U+0041\n", "line 2"},
-                    BadFile{"BadHeight", "face X\nheight -4\n", "line 2"},
-                    BadFile{"NoFace", "height 3\n", "line"}),
+    testing::Values(
+        BadFile{"RowOfAnotherWidth", std::string(Header) + "char U+0041\n#.#\n.#\n...\n", "line 6"},
+        BadFile{"GlyphCutShort", std::string(Header) + "char U+0041\n#.#\n", "line 5"},
+        BadFile{"GlyphTooWide",
+                std::string(Header) + "char U+0041\n" + std::string(256, '#') + "\n", "line 5"},
+        BadFile{"StrayCharacter", std::string(Header) + "char U+0041\n#x#\n", "line 5"},
+        BadFile{"BadCodePoint", std::string(Header) + "char 65\n", "line 4"},
+        BadFile{"DuplicateGlyph", std::string(Header) + "char U+41\n#\n#\n#\nchar U+41\n",
+                "line 8"},
+        BadFile{"UnknownKeyword", "face X\nsize 3\n", "line 2"},
+        BadFile{"GlyphBeforeHeight", "face X\nchar U+0041\n", "line 2"},
+        BadFile{"BadHeight", "face X\nheight -4\n", "line 2"},
+        BadFile{"NoFace", "height 3\n", "line"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
