@@ -4,6 +4,7 @@
 //
 // Usage: node analysis_test.mjs PAGE_DIR NATIVE_SCRIPT_DRIVER
 import { Browser } from './Browser.mjs';
+import { check, exitWithTheOutcome, reportError } from './Checks.mjs';
 import {
   analyseAndWait, analysisLoaded, chooseAnalyseGame, lostGame, lostGameKeys, playLostGame, pressKeys, settled,
   startGapMeter, stopGapMeter,
@@ -13,12 +14,6 @@ import { serve } from './Serve.mjs';
 
 const [pageDir, nativeDriver] = process.argv.slice(2);
 const Screen = { width: 800, height: 600 };
-
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures++;
-}
 
 // The native program's answer for the same game: its text and its dialog.
 const native = nativePicture(nativeDriver, Screen, ['--deal', String(lostGame.deal)],
@@ -77,15 +72,9 @@ try {
     'without its worker the page gives the same answer');
   await pressKeys(browser, ['Enter']);
 } catch (error) {
-  console.log(`FAIL ${error.message}`);
-  if (process.env.MERO_FAILURE_SHOT) {
-    const shot = await browser.send('Page.captureScreenshot', { format: 'png' });
-    (await import('node:fs')).writeFileSync(process.env.MERO_FAILURE_SHOT, Buffer.from(shot.data, 'base64'));
-  }
-  console.log(browser.logs.join('\n'));
-  failures++;
+  await reportError(error, browser);
 } finally {
   await browser.close();
   server.close();
 }
-process.exit(failures === 0 ? 0 : 1);
+exitWithTheOutcome();

@@ -9,6 +9,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { Browser } from './Browser.mjs';
+import { check, exitWithTheOutcome, reportError } from './Checks.mjs';
 import { keysForMoves, pilesPressed, readLine } from './KeyboardLine.mjs';
 import { canvasRgb, canvasShows as canvasShowsOn, nativePicture as nativeProgramPicture } from './Pictures.mjs';
 import { serve } from './Serve.mjs';
@@ -17,12 +18,6 @@ const [pageDir, nativeDriver] = process.argv.slice(2);
 const here = dirname(fileURLToPath(import.meta.url));
 const scenarios = join(here, '..', 'scenarios');
 const Screen = { width: 800, height: 600 };
-
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures++;
-}
 
 // The stacked stock of the scenarios, for a table laid by hand.
 const stock = readFileSync(join(scenarios, 'win-stock.inc'), 'utf8').split('\n')
@@ -174,16 +169,10 @@ try {
   const shownHard = await canvasRgb(browser, 0, top, hard.width, hard.height);
   check(shownHard.equals(hard.rgb), 'Hard is kept when the page is left without Exit');
 } catch (error) {
-  console.log(`FAIL ${error.message}`);
-  if (process.env.MERO_FAILURE_SHOT) {
-    const shot = await browser.send('Page.captureScreenshot', { format: 'png' });
-    (await import('node:fs')).writeFileSync(process.env.MERO_FAILURE_SHOT, Buffer.from(shot.data, 'base64'));
-    console.log(JSON.stringify(await browser.evaluate('({idle: Module.mero.idle, inputs: Module.mero.inputs.length})')));
-  }
-  console.log(browser.logs.join('\n'));
-  failures++;
+  await reportError(error, browser,
+    () => browser.evaluate('({idle: Module.mero.idle, inputs: Module.mero.inputs.length})'));
 } finally {
   await browser.close();
   server.close();
 }
-process.exit(failures === 0 ? 0 : 1);
+exitWithTheOutcome();

@@ -7,6 +7,7 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { Browser } from './Browser.mjs';
+import { check, exitWithTheOutcome, reportError } from './Checks.mjs';
 import { canvasRgb, canvasShows, nativePicture, scaled } from './Pictures.mjs';
 import { readPng } from './Png.mjs';
 import { serve } from './Serve.mjs';
@@ -18,12 +19,6 @@ const Phone = { width: 412, height: 915, ratio: 2.625, mobile: true, touch: true
 const EmptyPile = [0, 255, 0];
 // The clock and the notice above the piles.
 const StatusLineHeight = 20;
-
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures++;
-}
 
 // The stock of a scenario whose first card turned plays on waste pile 1 and whose foundation
 // 1 then explains itself.
@@ -149,14 +144,9 @@ try {
   check(laptopEnd > lastWasteRight,
     `at 1280 x 800 the table is larger than at scale 1 (last waste pile ends at ${laptopEnd}, not ${lastWasteRight}; scale ${laptop.scale})`);
 } catch (error) {
-  console.log(`FAIL ${error.message}`);
-  if (process.env.MERO_FAILURE_SHOT) {
-    (await import('node:fs')).writeFileSync(process.env.MERO_FAILURE_SHOT, await browser.screenshot());
-  }
-  console.log(browser.logs.join('\n'));
-  failures++;
+  await reportError(error, browser);
 } finally {
   await browser.close();
   server.close();
 }
-process.exit(failures === 0 ? 0 : 1);
+exitWithTheOutcome();
