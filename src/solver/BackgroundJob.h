@@ -1,7 +1,7 @@
-// Thinking off the window's thread: a job starts at once on a thread of its own, the window
-// polls it from its timer and takes the result when it is there, and cancelling (or dropping
-// the job) asks the work to stop and waits for it, which the work honours within
-// milliseconds.
+// Thinking off the window's thread: a job starts at once on a thread of its own, the game's
+// controller polls it (whenever the window's timer asks) and takes the result when it is
+// there, and cancelling (or dropping the job) asks the work to stop and waits for it, which
+// the work honours within milliseconds.
 #pragma once
 
 #include <chrono>

@@ -8,10 +8,8 @@
 
 namespace mero::iconpng {
 
-// `size` x `size` pixels, four bytes each (red, green, blue, alpha), rows from the top. Each
-// pixel takes the colour of the icon pixel it falls in (nearest neighbour), so the icon's
-// hard edges stay hard at every size. Where the mask lets the screen through the pixel is
-// transparent, except where the image would invert the screen: that shows as black.
+// `size` x `size` pixels, four bytes each (red, green, blue, alpha), rows from the top, drawn
+// as the desktop windows draw the icon (platform::desktop::iconArgbPixels).
 std::vector<std::uint8_t> iconPixels(const platform::IconImage& icon, int size);
 
 } // namespace mero::iconpng

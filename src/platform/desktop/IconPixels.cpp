@@ -2,15 +2,14 @@
 
 namespace platform::desktop {
 
-std::vector<std::uint32_t> iconArgbPixels(const IconImage& icon, int scale) {
-    const int width = icon.image.width() * scale;
-    const int height = icon.image.height() * scale;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+std::vector<std::uint32_t> iconArgbPixels(const IconImage& icon, Size size) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size.cx) *
+                                      static_cast<std::size_t>(size.cy));
     auto out = pixels.begin();
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int sx = x / scale;
-            const int sy = y / scale;
+    for (int y = 0; y < size.cy; ++y) {
+        const int sy = y * icon.image.height() / size.cy;
+        for (int x = 0; x < size.cx; ++x) {
+            const int sx = x * icon.image.width() / size.cx;
             const Color image = icon.image.pixel(sx, sy) & 0xFFFFFF;
             const bool seeThrough =
                 icon.mask.containsPixel(sx, sy) && (icon.mask.pixel(sx, sy) & 0xFFFFFF) != 0;
@@ -25,6 +24,10 @@ std::vector<std::uint32_t> iconArgbPixels(const IconImage& icon, int scale) {
         }
     }
     return pixels;
+}
+
+std::vector<std::uint32_t> iconArgbPixels(const IconImage& icon, int scale) {
+    return iconArgbPixels(icon, Size{icon.image.width() * scale, icon.image.height() * scale});
 }
 
 } // namespace platform::desktop

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
+#include <utility>
 
 namespace platform::x11 {
 
@@ -13,7 +15,7 @@ namespace {
 class BandTarget : public ContentTarget {
 public:
     BandTarget(desktop::PixelBlock band, Point origin, int scale)
-        : band_(band), origin_(origin), scale_(scale) {}
+        : band_(std::move(band)), origin_(origin), scale_(scale) {}
     void copy(const Bitmap& source, const Rect& from, Point at) override {
         desktop::copyScaled(source, from, Point{at.x - origin_.x, at.y - origin_.y}, scale_, band_);
     }
@@ -183,7 +185,11 @@ std::optional<std::uint32_t> XcbPresenter::present(const NativeContent& source, 
             const int width = band.width() * scale;
             const int height = band.height() * scale;
             band_.resize(static_cast<std::size_t>(width) * height);
-            BandTarget target(desktop::PixelBlock{band_, width, height, shifts_},
+            BandTarget target(desktop::PixelBlock{.bytes = std::as_writable_bytes(std::span(band_)),
+                                                  .width = width,
+                                                  .height = height,
+                                                  .pitch = static_cast<std::ptrdiff_t>(width) * 4,
+                                                  .format = {.shifts = shifts_}},
                               Point{band.left, band.top}, scale);
             source.composeArea(target, band);
             const std::uint32_t sent =

@@ -2,16 +2,13 @@
 // a tone plays, and nothing printed when there is no device (the desktop's bell rings then).
 #include "platform/desktop/AlsaBeeper.h"
 
-#include "platform/desktop/Tone.h"
+#include "support/BeeperDevice.h"
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
-#include <thread>
 
 namespace platform::desktop {
 namespace {
@@ -33,27 +30,14 @@ TEST(AlsaBeeper, LoadsTheLibraryAtTheFirstBeepAndClosesTheDeviceAfterTheTone) {
     useDefaultDevice("type null");
     AlsaBeeper beeper;
     EXPECT_FALSE(libraryLoaded("libasound")) << "loaded before any beep";
-    const auto start = std::chrono::steady_clock::now();
-    const auto elapsedMs = [&] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now() - start)
-            .count();
-    };
+    const mero::testing_support::BeepClock clock;
     if (!beeper.beep(0)) {
         GTEST_SKIP() << "ALSA (libasound2) is not installed";
     }
     EXPECT_TRUE(libraryLoaded("libasound"));
-    ASSERT_TRUE(beeper.isOpen());
-    ASSERT_TRUE(beeper.nextCheckMs().has_value());
-    EXPECT_GE(*beeper.nextCheckMs(), BeepMilliseconds);
-    beeper.closeWhenDone(0);
-    EXPECT_TRUE(beeper.isOpen()) << "closed before the tone played";
-    while (beeper.isOpen() && elapsedMs() < 3000) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        beeper.closeWhenDone(elapsedMs());
-    }
-    EXPECT_FALSE(beeper.isOpen());
-    EXPECT_TRUE(beeper.beep(elapsedMs())) << "a later beep opens the device again";
+    ASSERT_NO_FATAL_FAILURE(
+        mero::testing_support::expectDeviceClosesOnceTheToneHasPlayed(beeper, clock));
+    EXPECT_TRUE(beeper.beep(clock.elapsedMs())) << "a later beep opens the device again";
 }
 
 TEST(AlsaBeeper, WithoutASoundDeviceSaysSoAndPrintsNothing) {

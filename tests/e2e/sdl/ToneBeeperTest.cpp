@@ -1,13 +1,12 @@
 // The beep's tone, and the audio device living only as long as a beep plays.
 #include "platform/sdl/ToneBeeper.h"
 
-#include <algorithm>
-#include <chrono>
+#include "support/BeeperDevice.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 #include <unistd.h>
 
 namespace platform::sdl {
@@ -19,27 +18,13 @@ TEST(ToneBeeper, OpensTheDeviceOnlyForABeepAndClosesItAfterTheTone) {
     EXPECT_FALSE(beeper.isOpen());
     EXPECT_EQ(beeper.nextCheckMs(), std::nullopt);
 
-    const auto start = std::chrono::steady_clock::now();
-    const auto elapsedMs = [&] {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now() - start)
-            .count();
-    };
+    const mero::testing_support::BeepClock clock;
     beeper.beep(0);
-    ASSERT_TRUE(beeper.isOpen());
-    ASSERT_TRUE(beeper.nextCheckMs().has_value());
-    EXPECT_GE(*beeper.nextCheckMs(), BeepMilliseconds);
-    beeper.closeWhenDone(0);
-    EXPECT_TRUE(beeper.isOpen()) << "closed before the tone played";
-
-    while (beeper.isOpen() && elapsedMs() < 3000) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        beeper.closeWhenDone(elapsedMs());
-    }
-    EXPECT_FALSE(beeper.isOpen());
+    ASSERT_NO_FATAL_FAILURE(
+        mero::testing_support::expectDeviceClosesOnceTheToneHasPlayed(beeper, clock));
     EXPECT_EQ(beeper.nextCheckMs(), std::nullopt);
 
-    beeper.beep(elapsedMs()); // opens again for the next beep
+    beeper.beep(clock.elapsedMs()); // opens again for the next beep
     EXPECT_TRUE(beeper.isOpen());
 }
 
