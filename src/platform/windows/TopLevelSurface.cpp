@@ -17,10 +17,10 @@ void TopLevelSurface::resizeClient(Size clientSize) {
     if (size == client_.size()) {
         return;
     }
-    Bitmap resized(size.cx, size.cy, colors::White);
-    DeviceContext(resized).bitBlt(0, 0, client_.width(), client_.height(), client_, 0, 0,
-                                  RasterOp::SrcCopy);
-    client_ = std::move(resized);
+    // A change of size repaints the whole client, so the old picture goes before the new one
+    // is made: a window the window manager resizes as it maximises it never holds two.
+    client_ = Bitmap();
+    client_ = Bitmap(size.cx, size.cy, colors::White);
     if (menuBarHeight_ > 0 && strip_.width() != size.cx) {
         Bitmap strip(size.cx, menuBarHeight_, colors::White);
         DeviceContext(strip).bitBlt(0, 0, strip_.width(), strip_.height(), strip_, 0, 0,

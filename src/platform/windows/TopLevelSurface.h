@@ -15,7 +15,7 @@ public:
 
     Bitmap& client() { return client_; }
     Bitmap& strip() { return strip_; }
-    // Keeps what fits of the old picture; new parts are white.
+    // A new white picture: the window repaints its whole client after a change of size.
     void resizeClient(Size clientSize);
     // A menu bar that wraps onto more or fewer lines: the strip becomes `height` tall and
     // white, to be drawn again. Returns whether the height changed. A window without a menu
