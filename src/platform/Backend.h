@@ -148,8 +148,7 @@ public:
     // A modal window's nested loop starts (the headless backend applies its scripted answer).
     virtual void modalLoopStarted(Window& /*modal*/) {}
     virtual void modalLoopEnded(Window& /*modal*/) {}
-    // One line of the event log (see EventLog.h), for a backend that keeps one.
-    virtual bool keepsEventLog() const { return false; }
+    // One line of the event log (see EventLog.h).
     virtual void logEvent(const std::string& /*line*/) {}
 
 private:

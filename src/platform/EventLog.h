@@ -9,9 +9,6 @@ namespace platform {
 
 // Sends the line to the running application's backend; without one it goes nowhere.
 void logEvent(const std::string& line);
-// Whether anyone keeps the lines: a line made often (each second's status text) is only made
-// then.
-bool eventLogKept();
 
 // A text in double quotes for an event line; a quote or backslash inside is escaped with a
 // backslash, a tab shows as \t and a line break as \n, so one event stays one line.

@@ -243,8 +243,7 @@ std::optional<platform::Brush> TableWindow::onCtlColorStatic(platform::DeviceCon
     dc.setTextColor(platform::colors::Black);
     dc.setBkColor(background_);
     dc.setBkMode(platform::BkMode::Transparent);
-    // The class's brush, which is always made from this colour.
-    return platform::solidBrush(background_);
+    return platform::classBackground(TableWindowClassName);
 }
 
 std::unique_ptr<TableWindow> createTableWindow(TableWindowOptions options) {

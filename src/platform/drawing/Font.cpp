@@ -100,7 +100,6 @@ int Font::advance(char32_t c) const {
     return glyphFor(c).advance + (bold_ ? 1 : 0);
 }
 
-// One column of slant for every four rows above the bottom row.
 int Font::overhang() const {
     return italic_ ? slantAt(0) : 0;
 }

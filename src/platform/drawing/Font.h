@@ -98,6 +98,7 @@ private:
     bool bold_ = false;
 };
 
+// One column of slant for every four rows above the bottom row.
 inline int Font::slantAt(int y) const {
     return italic_ ? (face_->file.height - 1 - y) / 4 : 0;
 }

@@ -103,7 +103,6 @@ public:
     std::optional<InputEvent> pollEvent() override;
     void modalLoopStarted(Window& modal) override;
     void modalLoopEnded(Window& modal) override;
-    bool keepsEventLog() const override { return true; }
     void logEvent(const std::string& line) override;
 
 private:

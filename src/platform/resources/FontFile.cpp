@@ -89,7 +89,7 @@ private:
             if (!nextLine(row, false))
                 fail("a glyph cut short");
             if (y == 0 && row.size() > MaxAdvance)
-                fail("a glyph wider than 255 columns");
+                fail("a glyph wider than " + std::to_string(MaxAdvance) + " columns");
             if (y == 0)
                 glyph.advance = static_cast<int>(row.size());
             else if (static_cast<int>(row.size()) != glyph.advance)
