@@ -31,10 +31,11 @@ ensure_packages() {
     fi
 }
 
-# What every build needs; unifont's hex source gives the glyphs beyond our own fonts.
+# What every build needs; unifont's hex source gives the glyphs beyond our own fonts, and lld
+# links the optimised program with the clock tick's functions side by side.
 MERO_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpng-dev zlib1g-dev libsdl2-dev libx11-xcb-dev
                      libxcb1-dev libxcb-xkb-dev libxkbcommon-dev libxkbcommon-x11-dev libx11-data
-                     unifont)
+                     unifont lld)
 # What the tests need on top: GoogleTest, the sound library the beep loads (its -dev package,
 # whose name holds on every release), a virtual X display with synthetic input and a window
 # manager for the end-to-end tests of the real window, and the desktop's own validators and
