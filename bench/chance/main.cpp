@@ -1,10 +1,10 @@
-// merovantile-chance-bench [--piles 4|5|6] [--deals A-B] [--at-cap]
+// merovantile-chance-bench [--piles 4|5|6] [--deals A-B] [--at-cap] [--cap STEPS]
 //
 // Times the chance estimate's rollouts on every fourth choice of the tightest-fit policy's
 // games of the deals (mostly openings and early games, where the estimate works hardest), and
 // prints a fingerprint of every raw share and rollout count: a change that only makes the
 // rollouts cheaper must leave it as it was. --at-cap asks for an error no estimate reaches, so
-// every one runs to the work cap: the worst case a player can meet.
+// every one runs to the work cap: the worst case a player can meet. --cap tries another cap.
 #include "game/DealNumber.h"
 #include "solver/BasePolicy.h"
 #include "solver/ChanceEstimate.h"
@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,6 +29,7 @@ struct Options {
     std::uint32_t first = 1;
     std::uint32_t last = 50;
     bool atCap = false;
+    long cap = ChanceSettings{}.workCap;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -53,6 +54,8 @@ bool parse(int argc, char** argv, Options& options) {
             }
             options.first = *a;
             options.last = *b;
+        } else if (option == "--cap" && std::atol(value.c_str()) > 0) {
+            options.cap = std::atol(value.c_str());
         } else {
             return false;
         }
@@ -83,10 +86,12 @@ int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
-                     "usage: merovantile-chance-bench [--piles 4|5|6] [--deals A-B] [--at-cap]\n");
+                     "usage: merovantile-chance-bench [--piles 4|5|6] [--deals A-B] [--at-cap] "
+                     "[--cap STEPS]\n");
         return 2;
     }
     ChanceSettings settings;
+    settings.workCap = options.cap;
     if (options.atCap) {
         settings.targetStandardError = 0;
     }

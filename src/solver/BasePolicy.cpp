@@ -150,10 +150,26 @@ Move basePolicyMove(const Position& position, Choices& choices) {
     return choices.moves[basePolicyChoice(position, choices)];
 }
 
-void playOutWithBasePolicy(Position& position) {
+void playOutWithBasePolicy(Position& position, std::vector<Move>* played) {
     Choices choices;
-    while (advanceToChoice(position)) {
-        apply(position, basePolicyMove(position, choices));
+    // Whether the last advance turned the upturned card, having found no waste top to play.
+    bool turned = position.upturned == 0;
+    bool going = advanceToChoice(position, played);
+    turned = turned && position.upturned != 0;
+    while (going) {
+        const Move move = basePolicyMove(position, choices);
+        apply(position, move);
+        if (played != nullptr) {
+            played->push_back(move);
+        }
+        if (turned && move.kind == Move::Kind::UpturnedToWaste) {
+            going = advanceAfterWastePlacement(position, move.pile, played);
+        } else {
+            going = advanceToChoice(position, played);
+        }
+        // Every move but a turn leaves no card upturned: one is upturned now only if the
+        // advance turned it.
+        turned = position.upturned != 0;
     }
 }
 

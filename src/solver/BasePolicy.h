@@ -34,8 +34,8 @@ Move basePolicyMove(const Position& position, Choices& choices);
 // The same for an upturned card, which the position must have.
 Move basePolicyPlacement(const Position& position);
 
-// Plays the base policy to the end of the game.
-void playOutWithBasePolicy(Position& position);
+// Plays the base policy to the end of the game; `played`, when given, receives every move.
+void playOutWithBasePolicy(Position& position, std::vector<Move>* played = nullptr);
 
 // A finished game's score: its foundation cards, and a bonus for a win that outweighs them all.
 inline constexpr int WinBonus = 100;

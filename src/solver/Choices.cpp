@@ -104,6 +104,25 @@ bool advanceToChoice(Position& position, std::vector<Move>* played) {
     }
 }
 
+bool advanceAfterWastePlacement(Position& position, int pile, std::vector<Move>* played) {
+    const std::uint8_t laid = position.pileTop(pile);
+    for (int f = 0; f < Foundations; ++f) {
+        if (position.fits(f, laid)) {
+            return advanceToChoice(position, played);
+        }
+    }
+    // What advanceToChoice would do: no foundation play, so turn, or end with an empty stock.
+    if (position.stockSize == 0) {
+        return false;
+    }
+    const Move turn{Move::Kind::Turn, 0, 0};
+    apply(position, turn);
+    if (played != nullptr) {
+        played->push_back(turn);
+    }
+    return position.stockSize != 0 || !isLost(position);
+}
+
 void listChoices(const Position& position, Choices& choices) {
     choices.count = 0;
     if (position.upturned == 0) {

@@ -10,16 +10,15 @@ namespace {
 // Plays the base policy to the end from `position` and returns the final score; `moves`
 // receives the moves made.
 int playOutLine(Position& position, std::vector<Move>& moves, RolloutJitter* jitter) {
+    if (jitter == nullptr) {
+        playOutWithBasePolicy(position, &moves);
+        return finalScore(position);
+    }
     Choices choices;
     while (advanceToChoice(position, &moves)) {
-        Move move;
-        if (jitter == nullptr) {
-            move = basePolicyMove(position, choices);
-        } else {
-            listChoices(position, choices);
-            move =
-                choices.moves[basePolicyChoice(position, choices, &jitter->random, jitter->size)];
-        }
+        listChoices(position, choices);
+        const Move move =
+            choices.moves[basePolicyChoice(position, choices, &jitter->random, jitter->size)];
         apply(position, move);
         moves.push_back(move);
     }

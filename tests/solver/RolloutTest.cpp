@@ -80,6 +80,19 @@ Position afterRandomChoices(std::uint32_t deal, int wastePiles, int choicesMade)
     return position;
 }
 
+// A player who laid the first `cards` cards on the waste piles in turn, whether they fitted a
+// foundation or not, and turned one more: rollouts start from free cards that fit.
+Position afterCarelessPlay(std::uint32_t deal, int wastePiles, int cards) {
+    Position position = dealtPosition(stockForDeal(deal), wastePiles);
+    for (int card = 0; card < cards; ++card) {
+        apply(position, {Move::Kind::Turn, 0, 0});
+        apply(position,
+              {Move::Kind::UpturnedToWaste, static_cast<std::uint8_t>(card % wastePiles), 0});
+    }
+    apply(position, {Move::Kind::Turn, 0, 0});
+    return position;
+}
+
 TEST(BasePolicy, TheQuickMoveIsThePolicysChoiceAmongTheListedOptions) {
     int placements = 0;
     int otherChoices = 0;
@@ -109,6 +122,7 @@ struct RolloutCase {
     std::uint32_t deal;
     int wastePiles;
     int choicesMade; // before the rollout starts
+    bool careless;   // the choices made as afterCarelessPlay makes them
     int level;
     std::int64_t stepLimit;
     bool jitter;
@@ -118,7 +132,15 @@ class NestedRolloutTest : public ::testing::TestWithParam<RolloutCase> {};
 
 TEST_P(NestedRolloutTest, ReturnsTheLineOfTryingEveryOptionAfterTheSameWork) {
     const RolloutCase& c = GetParam();
-    const Position start = afterRandomChoices(c.deal, c.wastePiles, c.choicesMade);
+    const Position start = c.careless ? afterCarelessPlay(c.deal, c.wastePiles, c.choicesMade)
+                                      : afterRandomChoices(c.deal, c.wastePiles, c.choicesMade);
+    if (c.careless) {
+        Choices plays;
+        Position noneUpturned = start;
+        noneUpturned.upturned = 0;
+        listChoices(noneUpturned, plays);
+        ASSERT_GT(plays.count, 0) << "no free card fits a foundation";
+    }
     SearchClock clock = SearchClock::counting(c.stepLimit, {});
     SearchClock referenceClock = SearchClock::counting(c.stepLimit, {});
     RolloutJitter jitter{SolverRandom(c.deal), 5};
@@ -142,18 +164,22 @@ TEST_P(NestedRolloutTest, ReturnsTheLineOfTryingEveryOptionAfterTheSameWork) {
 
 INSTANTIATE_TEST_SUITE_P(
     LevelsClocksAndJitter, NestedRolloutTest,
-    ::testing::Values(RolloutCase{1, 4, 0, 1, INT64_MAX, false},
-                      RolloutCase{28, 4, 0, 1, INT64_MAX, false}, // won at level one
-                      RolloutCase{5, 4, 12, 1, INT64_MAX, false},
-                      RolloutCase{7, 5, 20, 1, INT64_MAX, false},
-                      RolloutCase{11, 6, 30, 1, INT64_MAX, false},
-                      RolloutCase{3, 4, 0, 1, 60, false}, // the clock runs out mid-search
-                      RolloutCase{30, 4, 0, 1, INT64_MAX, true},
-                      RolloutCase{2, 4, 4, 2, 400, false}, RolloutCase{9, 5, 8, 2, 300, true}),
+    ::testing::Values(RolloutCase{1, 4, 0, false, 1, INT64_MAX, false},
+                      RolloutCase{1, 4, 6, true, 0, INT64_MAX, false},
+                      RolloutCase{1, 4, 6, true, 1, INT64_MAX, false},
+                      RolloutCase{28, 4, 0, false, 1, INT64_MAX, false}, // won at level one
+                      RolloutCase{5, 4, 12, false, 1, INT64_MAX, false},
+                      RolloutCase{7, 5, 20, false, 1, INT64_MAX, false},
+                      RolloutCase{11, 6, 30, false, 1, INT64_MAX, false},
+                      RolloutCase{3, 4, 0, false, 1, 60, false}, // the clock runs out mid-search
+                      RolloutCase{30, 4, 0, false, 1, INT64_MAX, true},
+                      RolloutCase{2, 4, 4, false, 2, 400, false},
+                      RolloutCase{9, 5, 8, false, 2, 300, true}),
     [](const ::testing::TestParamInfo<RolloutCase>& info) {
         const RolloutCase& c = info.param;
         return "Deal" + std::to_string(c.deal) + "Piles" + std::to_string(c.wastePiles) + "After" +
-               std::to_string(c.choicesMade) + "Level" + std::to_string(c.level) +
+               std::to_string(c.choicesMade) + (c.careless ? "Careless" : "") + "Level" +
+               std::to_string(c.level) +
                (c.stepLimit == INT64_MAX ? "" : "Steps" + std::to_string(c.stepLimit)) +
                (c.jitter ? "Jitter" : "");
     });
