@@ -95,7 +95,6 @@ int main(int argc, char** argv) {
     if (options.atCap) {
         settings.targetStandardError = 0;
     }
-    const CalibrationCurve curve = calibrationCurve(options.wastePiles);
     std::vector<double> seconds;
     long rollouts = 0;
     int steady = 0;
@@ -107,7 +106,9 @@ int main(int argc, char** argv) {
             listChoices(position, choices);
             if (choice % EstimateEvery == 0) {
                 const double before = threadCpuSeconds();
-                const auto raw = rawRolloutShare(forgetStockOrder(position), curve, settings, {});
+                const SeenPosition seen = forgetStockOrder(position);
+                const auto raw = rawRolloutShare(
+                    seen, calibrationCurve(options.wastePiles, seen.stockSize()), settings, {});
                 seconds.push_back(threadCpuSeconds() - before);
                 rollouts += raw->samples;
                 steady += raw->standardError <= ChanceSettings{}.targetStandardError ? 1 : 0;
