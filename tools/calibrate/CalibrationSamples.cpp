@@ -28,6 +28,7 @@ constexpr int EstimateEvery = 4;
 // One game's positions; false when its moves do not fit.
 bool samplesOfGame(const GameMoves& game, int wastePiles, std::vector<Sample>& samples, bool& won) {
     Position position = dealtPosition(stockForDeal(game.deal), wastePiles);
+    const CalibrationCurve curve = calibrationCurve(wastePiles);
     std::size_t next = 0;
     int choice = 0;
     std::vector<Move> forced;
@@ -43,13 +44,11 @@ bool samplesOfGame(const GameMoves& game, int wastePiles, std::vector<Sample>& s
             const SeenPosition seen = forgetStockOrder(position);
             if (choice++ % EstimateEvery == 0) {
                 const double before = threadCpuSeconds();
-                const auto raw = rawRolloutShare(
-                    seen, calibrationCurve(wastePiles, seen.stockSize()), ChanceSettings{});
+                const auto raw = rawRolloutShare(seen, curve, ChanceSettings{});
                 sample.cpuSeconds = threadCpuSeconds() - before;
                 sample.raw = raw->share;
                 sample.standardError = raw->standardError;
                 sample.rollouts = raw->samples;
-                sample.stockSize = seen.stockSize();
             }
             if (game.moves.empty()) {
                 move = chooseFairMove(seen, NormalFairPlayer)->move;
@@ -113,16 +112,16 @@ std::optional<std::vector<Sample>> samplesOfGames(const std::vector<GameMoves>& 
 }
 
 // One line per position: waste piles, deal, raw share, won (0 or 1), standard error, rollouts,
-// CPU seconds of the estimate, cards in the stock.
+// CPU seconds of the estimate.
 bool saveSamples(const std::string& path, const std::vector<Sample>& samples) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr) {
         return false;
     }
     for (const auto& sample : samples) {
-        std::fprintf(file, "%d %u %.5f %d %.5f %d %.5f %d\n", sample.wastePiles, sample.deal,
+        std::fprintf(file, "%d %u %.5f %d %.5f %d %.5f\n", sample.wastePiles, sample.deal,
                      sample.raw, sample.won ? 1 : 0, sample.standardError, sample.rollouts,
-                     sample.cpuSeconds, sample.stockSize);
+                     sample.cpuSeconds);
     }
     return std::fclose(file) == 0;
 }
@@ -145,9 +144,6 @@ std::optional<std::vector<Sample>> loadSamples(const std::string& path) {
             return std::nullopt;
         }
         fields >> sample.standardError >> sample.rollouts >> sample.cpuSeconds;
-        if (int stock = 0; fields >> stock) {
-            sample.stockSize = stock;
-        }
         sample.won = won != 0;
         samples.push_back(sample);
     }
