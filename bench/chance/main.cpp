@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
             if (choice % EstimateEvery == 0) {
                 const double before = threadCpuSeconds();
                 const SeenPosition seen = forgetStockOrder(position);
-                const auto raw = rawRolloutShare(
-                    seen, calibrationCurve(options.wastePiles, seen.stockSize()), settings, {});
+                const auto raw =
+                    rawRolloutShare(seen, calibrationCurve(options.wastePiles), settings, {});
                 seconds.push_back(threadCpuSeconds() - before);
                 rollouts += raw->samples;
                 steady += raw->standardError <= ChanceSettings{}.targetStandardError ? 1 : 0;

@@ -36,12 +36,8 @@ constexpr CalibrationPoint Easy[] = {
     {0.9600, 0.9843}, {0.9700, 0.9859}, {0.9800, 0.9874}, {0.9900, 0.9890}, {1.0000, 0.9984},
 };
 
-constexpr CalibrationBand HardBands[] = {{0, Hard}};
-constexpr CalibrationBand IntermediateBands[] = {{0, Intermediate}};
-constexpr CalibrationBand EasyBands[] = {{0, Easy}};
-
 } // namespace
 
-const std::array<Calibration, 3> ChanceCalibrations = {HardBands, IntermediateBands, EasyBands};
+const std::array<CalibrationCurve, 3> ChanceCalibrationCurves = {Hard, Intermediate, Easy};
 
 } // namespace mero::solver

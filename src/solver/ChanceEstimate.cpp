@@ -65,21 +65,12 @@ std::optional<RawShare> rawRolloutShare(const SeenPosition& position, Calibratio
     return result;
 }
 
-CalibrationCurve curveOfBand(Calibration calibration, int stockSize) {
-    for (const CalibrationBand& band : calibration) {
-        if (stockSize >= band.fromStock) {
-            return band.curve;
-        }
-    }
-    return calibration.empty() ? CalibrationCurve{} : calibration.back().curve;
+CalibrationCurve calibrationCurve(int wastePiles) {
+    return ChanceCalibrationCurves[std::clamp(wastePiles, 4, 6) - 4];
 }
 
-CalibrationCurve calibrationCurve(int wastePiles, int stockSize) {
-    return curveOfBand(ChanceCalibrations[std::clamp(wastePiles, 4, 6) - 4], stockSize);
-}
-
-double calibratedChance(int wastePiles, int stockSize, double raw) {
-    return calibratedChance(calibrationCurve(wastePiles, stockSize), raw);
+double calibratedChance(int wastePiles, double raw) {
+    return calibratedChance(calibrationCurve(wastePiles), raw);
 }
 
 double calibratedChance(CalibrationCurve curve, double raw) {
@@ -125,7 +116,7 @@ std::optional<ChanceEstimate> estimateChance(const SeenPosition& position,
         estimate.provenLost = true;
         return estimate;
     }
-    const CalibrationCurve curve = calibrationCurve(position.wastePiles, position.stockSize());
+    const CalibrationCurve curve = calibrationCurve(position.wastePiles);
     const auto raw = rawRolloutShare(position, curve, settings, stop);
     if (!raw) {
         return std::nullopt;

@@ -57,12 +57,9 @@ struct RawShare {
 std::optional<RawShare> rawRolloutShare(const SeenPosition& position, CalibrationCurve curve,
                                         const ChanceSettings& settings, std::stop_token stop = {});
 
-// The calibration curve of `wastePiles` for a position with `stockSize` cards in its stock,
-// and the same applied to a raw share.
-CalibrationCurve calibrationCurve(int wastePiles, int stockSize);
-double calibratedChance(int wastePiles, int stockSize, double raw);
-// The band of `calibration` that takes a stock of `stockSize` cards; none for no bands.
-CalibrationCurve curveOfBand(Calibration calibration, int stockSize);
+// The calibration curve of `wastePiles` applied to a raw share.
+double calibratedChance(int wastePiles, double raw);
+CalibrationCurve calibrationCurve(int wastePiles);
 // A calibration curve applied to a raw share: straight lines between its points, level
 // beyond its ends; without points the raw share stands.
 double calibratedChance(CalibrationCurve curve, double raw);

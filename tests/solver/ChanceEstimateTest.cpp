@@ -113,35 +113,16 @@ TEST(ChanceEstimate, ACurveJoinsItsPointsWithStraightLinesAndIsLevelBeyondThem) 
     EXPECT_DOUBLE_EQ(calibratedChance(CalibrationCurve{}, 0.37), 0.37);
 }
 
-TEST(ChanceEstimate, CalibrationRisesWithTheRawShareAndStaysAChanceAtEveryStage) {
+TEST(ChanceEstimate, CalibrationRisesWithTheRawShareAndStaysAChance) {
     for (int piles = 4; piles <= 6; ++piles) {
-        for (int stock = 0; stock <= StockCards; ++stock) {
-            double previous = 0;
-            for (int step = 0; step <= 100; ++step) {
-                const double chance = calibratedChance(piles, stock, step / 100.0);
-                EXPECT_GE(chance, previous)
-                    << piles << " piles, stock " << stock << ", raw " << step << " %";
-                EXPECT_LE(chance, 1.0);
-                previous = chance;
-            }
+        double previous = 0;
+        for (int step = 0; step <= 100; ++step) {
+            const double chance = calibratedChance(piles, step / 100.0);
+            EXPECT_GE(chance, previous) << piles << " piles, raw " << step << " %";
+            EXPECT_LE(chance, 1.0);
+            previous = chance;
         }
     }
-}
-
-TEST(ChanceEstimate, AStockTakesTheFirstBandItReaches) {
-    static constexpr CalibrationPoint early[] = {{0.0, 0.5}};
-    static constexpr CalibrationPoint middle[] = {{0.0, 0.3}};
-    static constexpr CalibrationPoint late[] = {{0.0, 0.1}};
-    const CalibrationBand bands[] = {{40, early}, {12, middle}, {0, late}};
-    const struct {
-        int stock;
-        double chance;
-    } cases[] = {{48, 0.5}, {40, 0.5}, {39, 0.3}, {12, 0.3}, {11, 0.1}, {0, 0.1}};
-    for (const auto& example : cases) {
-        EXPECT_DOUBLE_EQ(calibratedChance(curveOfBand(bands, example.stock), 0.5), example.chance)
-            << example.stock;
-    }
-    EXPECT_TRUE(curveOfBand(Calibration{}, 20).empty());
 }
 
 } // namespace

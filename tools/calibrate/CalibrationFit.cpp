@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <map>
 #include <set>
 
@@ -27,10 +26,6 @@ constexpr int CheckBins = 10;
 constexpr std::size_t GamesForACheckedBin = 50;
 // A rescaling needs this many games lost, and as many won, to say anything.
 constexpr long GamesOfEachOutcome = 20;
-// A fit's stages: the stock's cards in steps of this many; a stage of fewer positions than
-// the least is joined to the next, later one.
-constexpr int StockStep = 4;
-constexpr std::size_t LeastPositionsInABand = 1000;
 
 int binOf(double chance) {
     return std::min(CheckBins - 1, static_cast<int>(chance * CheckBins));
@@ -38,30 +33,13 @@ int binOf(double chance) {
 
 } // namespace
 
-Bands bandsOfBuiltIn(int wastePiles) {
-    Bands bands;
-    for (const solver::CalibrationBand& band :
-         solver::ChanceCalibrations[std::clamp(wastePiles, 4, 6) - 4]) {
-        bands.push_back({band.fromStock, Curve(band.curve.begin(), band.curve.end())});
-    }
-    return bands;
-}
-
-double chanceOf(const Bands& bands, const Sample& sample) {
-    for (const Band& band : bands) {
-        if (sample.stockSize >= band.fromStock) {
-            return solver::calibratedChance(band.curve, sample.raw);
-        }
-    }
-    return bands.empty() ? sample.raw : solver::calibratedChance(bands.back().curve, sample.raw);
-}
-
-std::vector<double> weightsByGame(const Bands& bands, const std::vector<Sample>& samples) {
+std::vector<double> weightsByGame(solver::CalibrationCurve curve,
+                                  const std::vector<Sample>& samples) {
     std::map<std::pair<std::uint32_t, int>, int> positions;
     std::vector<std::pair<std::uint32_t, int>> keys;
     keys.reserve(samples.size());
     for (const auto& sample : samples) {
-        keys.emplace_back(sample.deal, binOf(chanceOf(bands, sample)));
+        keys.emplace_back(sample.deal, binOf(solver::calibratedChance(curve, sample.raw)));
         ++positions[keys.back()];
     }
     std::vector<double> weights;
@@ -264,58 +242,9 @@ Curve smoothFit(const std::vector<Sample>& samples, const std::vector<double>& w
 
 } // namespace
 
-namespace {
-
-// The stages a fit of its own gives curves: steps of the stock's cards, from the latest up,
-// each stage holding enough positions.
-std::vector<int> stagesOf(const std::vector<Sample>& samples) {
-    std::map<int, std::size_t> byStep;
-    for (const auto& sample : samples) {
-        ++byStep[std::max(0, sample.stockSize) / StockStep];
-    }
-    std::vector<int> starts; // rising
-    std::size_t positions = 0;
-    for (const auto& [step, count] : byStep) {
-        if (starts.empty()) {
-            starts.push_back(0);
-        } else if (positions >= LeastPositionsInABand) {
-            starts.push_back(step * StockStep);
-            positions = 0;
-        }
-        positions += count;
-    }
-    if (starts.size() >= 2 && positions < LeastPositionsInABand) {
-        starts.pop_back(); // the earliest stage is too thin: the one after it takes it in
-    }
-    return {starts.rbegin(), starts.rend()};
-}
-
-Bands fitStages(const std::vector<Sample>& samples, const std::vector<int>& stages,
-                const std::vector<double>& weights) {
-    Bands bands;
-    int below = std::numeric_limits<int>::max();
-    for (const int from : stages) {
-        std::vector<Sample> inStage;
-        std::vector<double> stageWeights;
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            if (samples[i].stockSize >= from && samples[i].stockSize < below) {
-                inStage.push_back(samples[i]);
-                stageWeights.push_back(weights[i]);
-            }
-        }
-        std::fprintf(stderr, "  stock of %d cards or more: %zu positions\n", from, inStage.size());
-        bands.push_back({from, smoothFit(inStage, stageWeights)});
-        below = from;
-    }
-    return bands;
-}
-
-} // namespace
-
-Bands fit(const std::vector<Sample>& samples, const Bands& start) {
-    const std::vector<int> stages = stagesOf(samples);
-    const Bands first = fitStages(samples, stages, weightsByGame(start, samples));
-    return fitStages(samples, stages, weightsByGame(first, samples));
+Curve fit(const std::vector<Sample>& samples, solver::CalibrationCurve start) {
+    const Curve first = smoothFit(samples, weightsByGame(start, samples));
+    return smoothFit(samples, weightsByGame(first, samples));
 }
 
 namespace {
@@ -331,7 +260,7 @@ double logistic(double x) {
 
 } // namespace
 
-Bands rescale(const Bands& builtIn, const std::vector<Sample>& samples) {
+Curve rescale(solver::CalibrationCurve builtIn, const std::vector<Sample>& samples) {
     std::map<std::uint32_t, bool> games;
     for (const auto& sample : samples) {
         games[sample.deal] = sample.won;
@@ -342,7 +271,7 @@ Bands rescale(const Bands& builtIn, const std::vector<Sample>& samples) {
     if (lost < GamesOfEachOutcome || won < GamesOfEachOutcome) {
         std::fprintf(stderr, "  kept as it is: %ld games lost and %ld won say too little\n",
                      static_cast<long>(lost), won);
-        return builtIn;
+        return Curve(builtIn.begin(), builtIn.end());
     }
     double a = 0;
     double b = 1;
@@ -354,7 +283,7 @@ Bands rescale(const Bands& builtIn, const std::vector<Sample>& samples) {
         double hab = 0;
         double hbb = 0;
         for (const auto& sample : samples) {
-            const double x = logit(chanceOf(builtIn, sample));
+            const double x = logit(solver::calibratedChance(builtIn, sample.raw));
             const double p = logistic(a + b * x);
             const double residual = (sample.won ? 1.0 : 0.0) - p;
             const double weight = p * (1 - p);
@@ -377,25 +306,23 @@ Bands rescale(const Bands& builtIn, const std::vector<Sample>& samples) {
         }
     }
     std::fprintf(stderr, "  rescaled: logit(new) = %.4f + %.4f logit(old)\n", a, b);
-    Bands bands = builtIn;
-    for (Band& band : bands) {
-        for (auto& point : band.curve) {
-            point.chance = logistic(a + std::max(b, 0.0) * logit(point.chance));
-        }
+    Curve curve;
+    for (const auto& point : builtIn) {
+        curve.push_back({point.raw, logistic(a + std::max(b, 0.0) * logit(point.chance))});
     }
-    return bands;
+    return curve;
 }
 
-bool check(const Bands& bands, const std::vector<Sample>& samples, int wastePiles) {
+bool check(solver::CalibrationCurve curve, const std::vector<Sample>& samples, int wastePiles) {
     const double allowed = wastePiles == 4 ? 0.04 : 0.03;
     std::array<double, CheckBins> said{};
     std::array<double, CheckBins> wins{};
     std::array<double, CheckBins> weight{};
     std::array<int, CheckBins> count{};
     std::array<std::set<std::uint32_t>, CheckBins> games;
-    const std::vector<double> weights = weightsByGame(bands, samples);
+    const std::vector<double> weights = weightsByGame(curve, samples);
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double chance = chanceOf(bands, samples[i]);
+        const double chance = solver::calibratedChance(curve, samples[i].raw);
         const int bin = binOf(chance);
         said[bin] += weights[i] * chance;
         wins[bin] += samples[i].won ? weights[i] : 0;
@@ -430,6 +357,11 @@ bool check(const Bands& bands, const std::vector<Sample>& samples, int wastePile
     return holds;
 }
 
+Curve curveOfBuiltIn(int wastePiles) {
+    const solver::CalibrationCurve builtIn = solver::calibrationCurve(wastePiles);
+    return Curve(builtIn.begin(), builtIn.end());
+}
+
 std::string curvesSourceStart(const std::vector<Sample>& samples) {
     std::set<std::uint32_t> deals;
     for (const auto& sample : samples) {
@@ -439,17 +371,15 @@ std::string curvesSourceStart(const std::vector<Sample>& samples) {
         deals.empty() ? std::string("none")
                       : std::to_string(*deals.begin()) + "-" + std::to_string(*deals.rbegin());
     return "// Written by merovantile-calibrate from deals " + range +
-           ":\n// for each difficulty and stage of the game, the fair player's observed share of "
-           "wins from\n// positions of each raw rollout share.\n"
+           ":\n// for each difficulty, the fair player's observed share of wins from positions of "
+           "each raw\n// rollout share.\n"
            "#include \"solver/ChanceCalibration.h\"\n\nnamespace mero::solver {\n\n"
            "namespace {\n\n";
 }
 
-namespace {
-
 // The points as the project's formatting lays them out: five to a line.
-std::string curveSource(const Curve& curve, const std::string& name) {
-    std::string source = "constexpr CalibrationPoint " + name + "[] = {\n";
+std::string curveSource(const Curve& curve, const char* name) {
+    std::string source = "constexpr CalibrationPoint " + std::string(name) + "[] = {\n";
     for (std::size_t i = 0; i < curve.size(); ++i) {
         char point[32];
         std::snprintf(point, sizeof point, "{%.4f, %.4f},", curve[i].raw, curve[i].chance);
@@ -460,23 +390,10 @@ std::string curveSource(const Curve& curve, const std::string& name) {
     return source + "};\n\n";
 }
 
-} // namespace
-
-std::string bandsSource(const Bands& bands, const char* name) {
-    std::string source;
-    std::string list = "constexpr CalibrationBand " + std::string(name) + "Bands[] = {\n";
-    for (const Band& band : bands) {
-        const std::string curveName = name + std::string("From") + std::to_string(band.fromStock);
-        source += curveSource(band.curve, curveName);
-        list += "    {" + std::to_string(band.fromStock) + ", " + curveName + "},\n";
-    }
-    return source + list + "};\n\n";
-}
-
 std::string curvesSourceEnd() {
     return "} // namespace\n\n"
-           "const std::array<Calibration, 3> ChanceCalibrations = {HardBands, IntermediateBands, "
-           "EasyBands};\n\n} // namespace mero::solver\n";
+           "const std::array<CalibrationCurve, 3> ChanceCalibrationCurves = {Hard, Intermediate, "
+           "Easy};\n\n} // namespace mero::solver\n";
 }
 
 } // namespace mero::calibrate

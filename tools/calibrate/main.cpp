@@ -4,8 +4,7 @@
 // Plays the deals with the fair player (normal) on each difficulty and, at every fourth
 // choice, takes the chance estimate's raw rollout share; when the game ends, each share is
 // paired with whether the game was won. The share of wins among the positions of each raw
-// share, made to rise with the raw share, is that difficulty's calibration curve; a curve of
-// its own is one for each stage of the game (the cards left in the stock). The curves
+// share, made to rise with the raw share, is that difficulty's calibration curve. The curves
 // are fitted on the first two thirds of the deals and checked on the last third, then fitted
 // again on all of them; the source file of the curves goes to standard output and the check
 // to standard error. By default the built-in curves keep their shape and are only rescaled to
@@ -15,8 +14,7 @@
 // With --check nothing is fitted: the curves built into the program are checked on the deals,
 // which should be others than those they were fitted on, and the exit status says whether
 // every bin of 50 or more games lies within 0.04 (Hard) or 0.03 (the others) of the share won.
-// --piles keeps to one difficulty. Every position is saved with the size of its stock, which
-// staged curves need; a file saved without it can only be read through single curves.
+// --piles keeps to one difficulty.
 //
 // Playing is the slow part: --games FILE takes the games merovantile-solve --line printed for
 // the one difficulty --piles names instead of playing them again; --save writes every
@@ -123,22 +121,6 @@ splitByDeal(const std::vector<Sample>& samples) {
     return halves;
 }
 
-// Positions saved before the stock's size was kept can be read only through a single curve.
-bool stagesKnown(const std::vector<Sample>& samples, const std::vector<int>& difficulties,
-                 bool fitting) {
-    for (const int piles : difficulties) {
-        if (!fitting && bandsOfBuiltIn(piles).size() < 2) {
-            continue;
-        }
-        for (const auto& sample : ofPiles(samples, piles)) {
-            if (sample.stockSize < 0) {
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -196,18 +178,11 @@ int main(int argc, char** argv) {
         }
     }
     reportEstimates(samples, difficulties);
-    if (!stagesKnown(samples, difficulties, options->ownCurve)) {
-        std::fprintf(stderr,
-                     "merovantile-calibrate: %s gives no stock sizes, which the curves' "
-                     "stages need; estimate its positions again\n",
-                     options->loadPath.c_str());
-        return 1;
-    }
     if (options->checkOnly) {
         bool holds = true;
         for (const int piles : difficulties) {
             std::fprintf(stderr, "%d piles, the built-in curve checked:\n", piles);
-            holds = check(bandsOfBuiltIn(piles), ofPiles(samples, piles), piles) && holds;
+            holds = check(calibrationCurve(piles), ofPiles(samples, piles), piles) && holds;
         }
         return holds ? 0 : 1;
     }
@@ -216,13 +191,13 @@ int main(int argc, char** argv) {
     for (int piles = 4; piles <= 6; ++piles) {
         const auto ofDifficulty = ofPiles(samples, piles);
         if (std::find(difficulties.begin(), difficulties.end(), piles) == difficulties.end()) {
-            source += bandsSource(bandsOfBuiltIn(piles), names[piles - 4]);
+            source += curveSource(curveOfBuiltIn(piles), names[piles - 4]);
             continue;
         }
-        const Bands builtIn = bandsOfBuiltIn(piles);
+        const CalibrationCurve builtIn = calibrationCurve(piles);
         if (ofDifficulty.empty()) {
             std::fprintf(stderr, "%d piles: no positions, the built-in curve kept\n", piles);
-            source += bandsSource(builtIn, names[piles - 4]);
+            source += curveSource(curveOfBuiltIn(piles), names[piles - 4]);
             continue;
         }
         const auto [fitting, checking] = splitByDeal(ofDifficulty);
@@ -231,7 +206,7 @@ int main(int argc, char** argv) {
             piles, options->ownCurve ? "a curve of its own" : "the built-in curve rescaled");
         check(options->ownCurve ? fit(fitting, builtIn) : rescale(builtIn, fitting), checking,
               piles);
-        source += bandsSource(options->ownCurve ? fit(ofDifficulty, builtIn)
+        source += curveSource(options->ownCurve ? fit(ofDifficulty, builtIn)
                                                 : rescale(builtIn, ofDifficulty),
                               names[piles - 4]);
     }
