@@ -1,6 +1,8 @@
 // Tightest fit.
 #include "solver/BasePolicy.h"
 
+#include <algorithm>
+
 namespace mero::solver {
 namespace {
 
@@ -23,19 +25,39 @@ int wastePlacementCost(const Position& position, const NeedDistances& need, int 
     return BuryingBase + (NotNeeded - top);
 }
 
+// The need distances of one foundation for each count it may hold: the policy asks for them
+// at every choice of every rollout, so they are looked up rather than counted out.
+struct alignas(16) NeedRow {
+    std::array<std::uint8_t, 16> of;
+};
+using FoundationNeeds = std::array<NeedRow, FoundationCards + 1>;
+constexpr std::array<FoundationNeeds, Foundations> makeFoundationNeeds() {
+    std::array<FoundationNeeds, Foundations> needs{};
+    for (int f = 0; f < Foundations; ++f) {
+        for (int count = 0; count <= FoundationCards; ++count) {
+            auto& of = needs[f][count].of;
+            of.fill(NotNeeded);
+            for (int k = count + 1; k <= FoundationCards; ++k) {
+                const std::uint8_t rank = Sequences.needAfter[f][k - 1];
+                of[rank] = std::min(of[rank], static_cast<std::uint8_t>(k - count - 1));
+            }
+        }
+    }
+    return needs;
+}
+constexpr auto FoundationNeedTable = makeFoundationNeeds();
+
 } // namespace
 
 NeedDistances::NeedDistances(const Position& position) {
-    of.fill(NotNeeded);
-    for (int f = 0; f < Foundations; ++f) {
-        const int count = position.foundation[f];
-        for (int k = count + 1; k <= FoundationCards; ++k) {
-            const std::uint8_t rank = Sequences.needAfter[f][k - 1];
-            const auto distance = static_cast<std::uint8_t>(k - count - 1);
-            if (distance < of[rank]) {
-                of[rank] = distance;
-            }
-        }
+    const auto& a = FoundationNeedTable[0][position.foundation[0]].of;
+    const auto& b = FoundationNeedTable[1][position.foundation[1]].of;
+    const auto& c = FoundationNeedTable[2][position.foundation[2]].of;
+    const auto& d = FoundationNeedTable[3][position.foundation[3]].of;
+    for (std::size_t rank = 0; rank < of.size(); ++rank) {
+        const std::uint8_t ab = a[rank] < b[rank] ? a[rank] : b[rank];
+        const std::uint8_t cd = c[rank] < d[rank] ? c[rank] : d[rank];
+        of[rank] = ab < cd ? ab : cd;
     }
 }
 
@@ -85,11 +107,69 @@ int basePolicyChoice(const Position& position, const Choices& choices, SolverRan
     return best;
 }
 
-void playOutWithBasePolicy(Position& position) {
+Move basePolicyPlacement(const Position& position) {
+    const NeedDistances need(position);
+    // The costs and the order of basePolicyChoice's options: foundations first, each costing
+    // less than any waste pile, then the waste piles with only the first empty one.
+    int best = -1;
+    int bestCost = 0;
+    for (int f = 0; f < Foundations; ++f) {
+        if (position.fits(f, position.upturned)) {
+            const int cost = need.of[Sequences.needAfter[f][position.foundation[f] + 1]];
+            if (best < 0 || cost < bestCost) {
+                best = f;
+                bestCost = cost;
+            }
+        }
+    }
+    if (best >= 0) {
+        return {Move::Kind::UpturnedToFoundation, 0, static_cast<std::uint8_t>(best)};
+    }
+    bool emptyOffered = false;
+    for (int p = 0; p < position.wastePiles; ++p) {
+        if (position.pileSize[p] == 0) {
+            if (emptyOffered) {
+                continue;
+            }
+            emptyOffered = true;
+        }
+        const int cost = wastePlacementCost(position, need, p);
+        if (best < 0 || cost < bestCost) {
+            best = p;
+            bestCost = cost;
+        }
+    }
+    return {Move::Kind::UpturnedToWaste, static_cast<std::uint8_t>(best), 0};
+}
+
+Move basePolicyMove(const Position& position, Choices& choices) {
+    if (position.upturned != 0) {
+        return basePolicyPlacement(position);
+    }
+    listChoices(position, choices);
+    return choices.moves[basePolicyChoice(position, choices)];
+}
+
+void playOutWithBasePolicy(Position& position, std::vector<Move>* played) {
     Choices choices;
-    while (advanceToChoice(position)) {
-        listChoices(position, choices);
-        apply(position, choices.moves[basePolicyChoice(position, choices)]);
+    // Whether the last advance turned the upturned card, having found no waste top to play.
+    bool turned = position.upturned == 0;
+    bool going = advanceToChoice(position, played);
+    turned = turned && position.upturned != 0;
+    while (going) {
+        const Move move = basePolicyMove(position, choices);
+        apply(position, move);
+        if (played != nullptr) {
+            played->push_back(move);
+        }
+        if (turned && move.kind == Move::Kind::UpturnedToWaste) {
+            going = advanceAfterWastePlacement(position, move.pile, played);
+        } else {
+            going = advanceToChoice(position, played);
+        }
+        // Every move but a turn leaves no card upturned: one is upturned now only if the
+        // advance turned it.
+        turned = position.upturned != 0;
     }
 }
 

@@ -11,8 +11,10 @@ namespace mero::solver {
 
 // How many cards each foundation must take before it wants `rank`, the least over the
 // foundations; a large number when no foundation wants it any more.
+// Two places beyond the Kings make it one vector register wide, so the four foundations' figures
+// are merged in one step.
 struct NeedDistances {
-    std::array<std::uint8_t, Ranks + 1> of{};
+    alignas(16) std::array<std::uint8_t, 16> of;
     explicit NeedDistances(const Position& position);
 };
 
@@ -24,8 +26,16 @@ int basePolicyChoice(const Position& position, const Choices& choices);
 int basePolicyChoice(const Position& position, const Choices& choices, SolverRandom* random,
                      int jitter);
 
-// Plays the base policy to the end of the game.
-void playOutWithBasePolicy(Position& position);
+// The move basePolicyChoice takes among listChoices' options in a position left by
+// advanceToChoice, found without listing them when the choice is where the upturned card goes:
+// the rollouts ask it at nearly every card. `choices` is room for the rarer other choices.
+Move basePolicyMove(const Position& position, Choices& choices);
+
+// The same for an upturned card, which the position must have.
+Move basePolicyPlacement(const Position& position);
+
+// Plays the base policy to the end of the game; `played`, when given, receives every move.
+void playOutWithBasePolicy(Position& position, std::vector<Move>* played = nullptr);
 
 // A finished game's score: its foundation cards, and a bonus for a win that outweighs them all.
 inline constexpr int WinBonus = 100;

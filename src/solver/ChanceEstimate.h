@@ -37,8 +37,10 @@ struct ChanceSettings {
     int firstSamples = 100;
     int batch = 50;
     // Steps of rollout work (one for each option a rollout tries, a game played out by the
-    // quick policy): within 300 ms of one core, about 200 ms of a quiet one.
-    long workCap = 60000;
+    // quick policy). Easy's games cost the most a step, more of their cards reaching the
+    // foundations: at the cap about 240 ms of a core on the dearest Easy positions, 140 ms on
+    // Hard's (merovantile-chance-bench --at-cap), within 300 ms on a busy machine.
+    long workCap = 150000;
 };
 
 // Depends only on what `position` shows: the rollouts' orders are seeded by it alone.

@@ -24,6 +24,12 @@ struct Choices {
 // `played`, when given, receives every move made.
 bool advanceToChoice(Position& position, std::vector<Move>* played = nullptr);
 
+// advanceToChoice after the upturned card was laid on waste pile `pile`, in a position where
+// no other waste top fits a foundation (true whenever the card was turned by advanceToChoice,
+// which turns only when none fits). A rollout does this at nearly every card, and then only
+// the card just laid needs looking at.
+bool advanceAfterWastePlacement(Position& position, int pile, std::vector<Move>* played = nullptr);
+
 // The distinct choices in a position left by advanceToChoice: of several empty waste
 // piles only the first is offered, since they are alike.
 void listChoices(const Position& position, Choices& choices);

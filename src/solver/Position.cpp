@@ -45,27 +45,6 @@ bool isLegal(const Position& position, const Move& move) {
     return false;
 }
 
-void apply(Position& position, const Move& move) {
-    switch (move.kind) {
-    case Move::Kind::Turn:
-        position.upturned = position.stock[--position.stockSize];
-        break;
-    case Move::Kind::UpturnedToFoundation:
-        ++position.foundation[move.foundation];
-        position.upturned = 0;
-        break;
-    case Move::Kind::UpturnedToWaste:
-        position.pile[move.pile][position.pileSize[move.pile]++] = position.upturned;
-        position.upturned = 0;
-        break;
-    case Move::Kind::WasteToFoundation:
-        ++position.foundation[move.foundation];
-        // Places above a pile's top stay zero, so equal piles compare equal.
-        position.pile[move.pile][--position.pileSize[move.pile]] = 0;
-        break;
-    }
-}
-
 std::array<std::uint8_t, Ranks + 1> unseenRanks(const Position& position) {
     std::array<int, Ranks + 1> count{};
     for (int rank = 1; rank <= Ranks; ++rank) {

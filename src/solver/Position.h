@@ -58,8 +58,27 @@ inline bool isOver(const Position& position) {
 // Whether the rules allow the move now.
 bool isLegal(const Position& position, const Move& move);
 
-// Plays a legal move.
-void apply(Position& position, const Move& move);
+// Plays a legal move. Inline: the rollouts make it hundreds of millions of times.
+inline void apply(Position& position, const Move& move) {
+    switch (move.kind) {
+    case Move::Kind::Turn:
+        position.upturned = position.stock[--position.stockSize];
+        break;
+    case Move::Kind::UpturnedToFoundation:
+        ++position.foundation[move.foundation];
+        position.upturned = 0;
+        break;
+    case Move::Kind::UpturnedToWaste:
+        position.pile[move.pile][position.pileSize[move.pile]++] = position.upturned;
+        position.upturned = 0;
+        break;
+    case Move::Kind::WasteToFoundation:
+        ++position.foundation[move.foundation];
+        // Places above a pile's top stay zero, so equal piles compare equal.
+        position.pile[move.pile][--position.pileSize[move.pile]] = 0;
+        break;
+    }
+}
 
 // How many cards of each rank (1 … 13) are neither on a foundation, nor on a waste pile, nor
 // upturned: what a player who cannot see the stock knows of it.

@@ -30,7 +30,8 @@ maximised() {
 }
 
 # Double-clicks the title bar, just above the content, and waits for the state to change
-# and the window to settle where the manager put it.
+# and the window to settle where the manager put it: the same place three reads running, as a
+# busy machine can leave a read between the manager's move and the game's answer to it.
 toggle() {
     local was_maximised=no x y
     maximised && was_maximised=yes
@@ -40,13 +41,22 @@ toggle() {
         sleep 0.1
         if maximised; then [ "$was_maximised" = no ] && break; else [ "$was_maximised" = yes ] && break; fi
     done
-    local last= now
-    for _ in $(seq 20); do
+    local last= now steady=0
+    for _ in $(seq 40); do
         sleep 0.15
         now=$(geometry)
-        [ "$now" = "$last" ] && return 0
+        if [ "$now" = "$last" ]; then
+            steady=$((steady + 1))
+            [ "$steady" -ge 2 ] && return 0
+        else
+            steady=0
+        fi
         last=$now
     done
+}
+
+at_the_normal_place() {
+    [ "$(geometry)" = "$normal" ]
 }
 
 # check LABEL [RECORDS-FILE]
@@ -75,7 +85,7 @@ check() {
         maximised || fail "$label: cycle $cycle did not maximise the window"
         toggle
         maximised && fail "$label: cycle $cycle did not restore the window"
-        [ "$(geometry)" = "$normal" ] ||
+        wait_for 3 at_the_normal_place ||
             fail "$label: after $cycle maximise and restore the window is at $(geometry)," \
                 "not at $normal (x y width height)"
     done

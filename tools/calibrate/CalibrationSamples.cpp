@@ -49,6 +49,7 @@ bool samplesOfGame(const GameMoves& game, int wastePiles, std::vector<Sample>& s
                 sample.raw = raw->share;
                 sample.standardError = raw->standardError;
                 sample.rollouts = raw->samples;
+                sample.stockSize = seen.stockSize();
             }
             if (game.moves.empty()) {
                 move = chooseFairMove(seen, NormalFairPlayer)->move;
@@ -112,16 +113,16 @@ std::optional<std::vector<Sample>> samplesOfGames(const std::vector<GameMoves>& 
 }
 
 // One line per position: waste piles, deal, raw share, won (0 or 1), standard error, rollouts,
-// CPU seconds of the estimate.
+// CPU seconds of the estimate, cards in the stock.
 bool saveSamples(const std::string& path, const std::vector<Sample>& samples) {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr) {
         return false;
     }
     for (const auto& sample : samples) {
-        std::fprintf(file, "%d %u %.5f %d %.5f %d %.5f\n", sample.wastePiles, sample.deal,
+        std::fprintf(file, "%d %u %.5f %d %.5f %d %.5f %d\n", sample.wastePiles, sample.deal,
                      sample.raw, sample.won ? 1 : 0, sample.standardError, sample.rollouts,
-                     sample.cpuSeconds);
+                     sample.cpuSeconds, sample.stockSize);
     }
     return std::fclose(file) == 0;
 }
@@ -144,6 +145,9 @@ std::optional<std::vector<Sample>> loadSamples(const std::string& path) {
             return std::nullopt;
         }
         fields >> sample.standardError >> sample.rollouts >> sample.cpuSeconds;
+        if (int stock = 0; fields >> stock) {
+            sample.stockSize = stock;
+        }
         sample.won = won != 0;
         samples.push_back(sample);
     }

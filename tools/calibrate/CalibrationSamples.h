@@ -19,6 +19,9 @@ struct Sample {
     double standardError = 0; // of the calibrated chance, as the estimate judged it
     int rollouts = 0;
     double cpuSeconds = 0;
+    // Cards still in the stock, how far the game has gone; -1 when a file saved without it
+    // says nothing.
+    int stockSize = -1;
 };
 
 // A game to take positions from: its moves when merovantile-solve already played it,

@@ -3,6 +3,8 @@
 
 #include "platform/desktop/IconPixels.h"
 
+#include <charconv>
+
 namespace mero::iconpng {
 
 std::vector<std::uint8_t> iconPixels(const platform::IconImage& icon, int size) {
@@ -15,6 +17,16 @@ std::vector<std::uint8_t> iconPixels(const platform::IconImage& icon, int size) 
                        static_cast<std::uint8_t>(argb), static_cast<std::uint8_t>(argb >> 24)});
     }
     return pixels;
+}
+
+std::optional<int> iconSizeOf(std::string_view text) {
+    int size = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (parsed.ec != std::errc{} || parsed.ptr != text.data() + text.size() || size < 1 ||
+        size > 1024) {
+        return std::nullopt;
+    }
+    return size;
 }
 
 } // namespace mero::iconpng

@@ -4,27 +4,22 @@
 // desktop's; the page's build packs the bytes into PNG files.
 #include "IconPixels.h"
 
-#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <fstream>
-#include <string_view>
 
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fputs("usage: merovantile-pageicon SIZE OUTPUT\n", stderr);
         return 2;
     }
-    const std::string_view sizeText = argv[1];
-    int size = 0;
-    const auto parsed = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size);
-    if (parsed.ec != std::errc{} || parsed.ptr != sizeText.data() + sizeText.size() || size < 1 ||
-        size > 1024) {
+    const auto size = mero::iconpng::iconSizeOf(argv[1]);
+    if (!size) {
         std::fprintf(stderr, "merovantile-pageicon: bad size '%s' (1 ... 1024)\n", argv[1]);
         return 2;
     }
     try {
-        const auto pixels = mero::iconpng::iconPixels(platform::loadIcon("MERO"), size);
+        const auto pixels = mero::iconpng::iconPixels(platform::loadIcon("MERO"), *size);
         std::ofstream file(argv[2], std::ios::binary);
         file.write(reinterpret_cast<const char*>(pixels.data()),
                    static_cast<std::streamsize>(pixels.size()));
