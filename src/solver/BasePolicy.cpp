@@ -125,20 +125,13 @@ Move basePolicyPlacement(const Position& position) {
     if (best >= 0) {
         return {Move::Kind::UpturnedToFoundation, 0, static_cast<std::uint8_t>(best)};
     }
-    bool emptyOffered = false;
-    for (int p = 0; p < position.wastePiles; ++p) {
-        if (position.pileSize[p] == 0) {
-            if (emptyOffered) {
-                continue;
-            }
-            emptyOffered = true;
-        }
+    forEachOfferedPile(position, [&](int p) {
         const int cost = wastePlacementCost(position, need, p);
         if (best < 0 || cost < bestCost) {
             best = p;
             bestCost = cost;
         }
-    }
+    });
     return {Move::Kind::UpturnedToWaste, static_cast<std::uint8_t>(best), 0};
 }
 

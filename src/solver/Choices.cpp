@@ -69,6 +69,14 @@ struct FoundationPlays {
     }
 };
 
+void turnOver(Position& position, std::vector<Move>* played) {
+    const Move turn{Move::Kind::Turn, 0, 0};
+    apply(position, turn);
+    if (played != nullptr) {
+        played->push_back(turn);
+    }
+}
+
 } // namespace
 
 bool advanceToChoice(Position& position, std::vector<Move>* played) {
@@ -86,11 +94,7 @@ bool advanceToChoice(Position& position, std::vector<Move>* played) {
             if (position.stockSize == 0) {
                 return false;
             }
-            const Move turn{Move::Kind::Turn, 0, 0};
-            apply(position, turn);
-            if (played != nullptr) {
-                played->push_back(turn);
-            }
+            turnOver(position, played);
             continue;
         }
         const int play = plays.independent();
@@ -115,11 +119,7 @@ bool advanceAfterWastePlacement(Position& position, int pile, std::vector<Move>*
     if (position.stockSize == 0) {
         return false;
     }
-    const Move turn{Move::Kind::Turn, 0, 0};
-    apply(position, turn);
-    if (played != nullptr) {
-        played->push_back(turn);
-    }
+    turnOver(position, played);
     return position.stockSize != 0 || !isLost(position);
 }
 
@@ -134,16 +134,9 @@ void listChoices(const Position& position, Choices& choices) {
             choices.add({Move::Kind::UpturnedToFoundation, 0, static_cast<std::uint8_t>(f)});
         }
     }
-    bool emptyOffered = false;
-    for (int p = 0; p < position.wastePiles; ++p) {
-        if (position.pileSize[p] == 0) {
-            if (emptyOffered) {
-                continue;
-            }
-            emptyOffered = true;
-        }
+    forEachOfferedPile(position, [&choices](int p) {
         choices.add({Move::Kind::UpturnedToWaste, static_cast<std::uint8_t>(p), 0});
-    }
+    });
 }
 
 } // namespace mero::solver

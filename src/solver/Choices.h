@@ -34,4 +34,20 @@ bool advanceAfterWastePlacement(Position& position, int pile, std::vector<Move>*
 // piles only the first is offered, since they are alike.
 void listChoices(const Position& position, Choices& choices);
 
+// Calls `visit(pile)` for each waste pile the upturned card may be laid on, in order: every
+// pile with cards and the first empty one.
+template <class Visit>
+void forEachOfferedPile(const Position& position, Visit visit) {
+    bool emptyOffered = false;
+    for (int p = 0; p < position.wastePiles; ++p) {
+        if (position.pileSize[p] == 0) {
+            if (emptyOffered) {
+                continue;
+            }
+            emptyOffered = true;
+        }
+        visit(p);
+    }
+}
+
 } // namespace mero::solver
