@@ -4,20 +4,9 @@
 namespace mero::solver {
 namespace {
 
-void listFoundationPlays(const Position& position, Choices& plays) {
-    for (int p = 0; p < position.wastePiles; ++p) {
-        const std::uint8_t top = position.pileTop(p);
-        for (int f = 0; f < Foundations && top != 0; ++f) {
-            if (position.fits(f, top)) {
-                plays.add({Move::Kind::WasteToFoundation, static_cast<std::uint8_t>(p),
-                           static_cast<std::uint8_t>(f)});
-            }
-        }
-    }
-}
-
-// The foundation plays open in a position, for advanceToChoice: it looks for them after every
-// move of every rollout, so they are kept small and left uninitialised beyond `count`.
+// The foundation plays open in a position, waste pile by pile: advanceToChoice looks for them
+// after every move of every rollout, so they are kept small and left uninitialised beyond
+// `count`.
 struct FoundationPlays {
     struct Play {
         std::uint8_t pile;
@@ -126,7 +115,10 @@ bool advanceAfterWastePlacement(Position& position, int pile, std::vector<Move>*
 void listChoices(const Position& position, Choices& choices) {
     choices.count = 0;
     if (position.upturned == 0) {
-        listFoundationPlays(position, choices);
+        const FoundationPlays plays(position);
+        for (int i = 0; i < plays.count; ++i) {
+            choices.add(plays.move(i));
+        }
         return;
     }
     for (int f = 0; f < Foundations; ++f) {
