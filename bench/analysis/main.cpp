@@ -29,15 +29,13 @@ int main(int argc, char** argv) {
         } else if (option == "--games") {
             gamesPath = value;
         } else if (option == "--deals") {
-            const auto dash = value.find('-');
-            const auto a = parseDealNumber(value.substr(0, dash));
-            const auto b = dash == std::string::npos ? a : parseDealNumber(value.substr(dash + 1));
-            if (!a || !b || *b < *a) {
+            const auto deals = parseDealRange(value);
+            if (!deals) {
                 gamesPath.clear();
                 break;
             }
-            first = *a;
-            last = *b;
+            first = deals->first;
+            last = deals->last;
         } else {
             gamesPath.clear();
             break;

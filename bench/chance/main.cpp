@@ -46,14 +46,12 @@ bool parse(int argc, char** argv, Options& options) {
         if (option == "--piles" && (value == "4" || value == "5" || value == "6")) {
             options.wastePiles = value[0] - '0';
         } else if (option == "--deals") {
-            const auto dash = value.find('-');
-            const auto a = parseDealNumber(value.substr(0, dash));
-            const auto b = dash == std::string::npos ? a : parseDealNumber(value.substr(dash + 1));
-            if (!a || !b || *b < *a) {
+            const auto deals = parseDealRange(value);
+            if (!deals) {
                 return false;
             }
-            options.first = *a;
-            options.last = *b;
+            options.first = deals->first;
+            options.last = deals->last;
         } else if (option == "--cap" && std::atol(value.c_str()) > 0) {
             options.cap = std::atol(value.c_str());
         } else {

@@ -28,15 +28,13 @@ int main(int argc, char** argv) {
         if (option == "--piles" && (value == "4" || value == "5" || value == "6")) {
             wastePiles = value[0] - '0';
         } else if (option == "--deals") {
-            const auto dash = value.find('-');
-            const auto a = parseDealNumber(value.substr(0, dash));
-            const auto b = dash == std::string::npos ? a : parseDealNumber(value.substr(dash + 1));
-            if (!a || !b || *b < *a) {
+            const auto deals = parseDealRange(value);
+            if (!deals) {
                 std::fprintf(stderr, "merovantile-solver-bench: --deals must be A-B\n");
                 return 2;
             }
-            first = *a;
-            last = *b;
+            first = deals->first;
+            last = deals->last;
         } else {
             std::fprintf(stderr, "usage: merovantile-solver-bench [--piles 4|5|6] [--deals A-B]\n");
             return 2;

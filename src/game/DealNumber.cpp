@@ -46,4 +46,15 @@ std::optional<std::uint32_t> parseDealNumber(std::string_view text) {
     return static_cast<std::uint32_t>(value);
 }
 
+std::optional<DealRange> parseDealRange(std::string_view text) {
+    const auto dash = text.find('-');
+    const auto first = parseDealNumber(text.substr(0, dash));
+    const auto last =
+        dash == std::string_view::npos ? first : parseDealNumber(text.substr(dash + 1));
+    if (!first || !last || *last < *first) {
+        return std::nullopt;
+    }
+    return DealRange{*first, *last};
+}
+
 } // namespace mero

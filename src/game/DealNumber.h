@@ -23,4 +23,11 @@ StockOrder stockForDeal(std::uint32_t number);
 // 1 … 4,294,967,295. Anything else, 0 included, gives nothing.
 std::optional<std::uint32_t> parseDealNumber(std::string_view text);
 
+// A run of deals as the tools take it: "A-B" with A <= B, or one number "A" alone.
+struct DealRange {
+    std::uint32_t first = FirstDealNumber;
+    std::uint32_t last = FirstDealNumber;
+};
+std::optional<DealRange> parseDealRange(std::string_view text);
+
 } // namespace mero

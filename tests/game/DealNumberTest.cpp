@@ -62,5 +62,31 @@ TEST(DealNumber, TypedNumbersOutsideTheRangeOrNotNumbersAreRefused) {
     }
 }
 
+TEST(DealNumber, RangesAreTwoNumbersInOrderOrOneAlone) {
+    struct Case {
+        const char* text;
+        std::optional<std::pair<std::uint32_t, std::uint32_t>> expected;
+    };
+    const Case cases[] = {
+        {"1-5000", std::pair{1U, 5000U}},
+        {"7", std::pair{7U, 7U}},
+        {"3000001-3000001", std::pair{3000001U, 3000001U}},
+        {"5-4", std::nullopt},
+        {"0-5", std::nullopt},
+        {"1-", std::nullopt},
+        {"-5", std::nullopt},
+        {"1-2-3", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto range = parseDealRange(c.text);
+        ASSERT_EQ(range.has_value(), c.expected.has_value()) << '"' << c.text << '"';
+        if (range) {
+            EXPECT_EQ(range->first, c.expected->first) << '"' << c.text << '"';
+            EXPECT_EQ(range->last, c.expected->second) << '"' << c.text << '"';
+        }
+    }
+}
+
 } // namespace
 } // namespace mero

@@ -63,14 +63,12 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         }
         const std::string value = argv[i + 1];
         if (option == "--deals") {
-            const auto dash = value.find('-');
-            const auto a = parseDealNumber(value.substr(0, dash));
-            const auto b = dash == std::string::npos ? a : parseDealNumber(value.substr(dash + 1));
-            if (!a || !b || *b < *a) {
+            const auto deals = parseDealRange(value);
+            if (!deals) {
                 return std::nullopt;
             }
-            options.first = *a;
-            options.last = *b;
+            options.first = deals->first;
+            options.last = deals->last;
         } else if (option == "--piles") {
             if (value != "4" && value != "5" && value != "6") {
                 return std::nullopt;

@@ -92,18 +92,15 @@ ParsedOptions parseSolveOptions(const std::vector<std::string>& arguments) {
             options.wastePiles = static_cast<int>(*piles);
             havePiles = true;
         } else if (argument == "--deals") {
-            const auto dash = value.find('-');
-            const auto first = parseDealNumber(value.substr(0, dash));
-            const auto last =
-                dash == std::string::npos ? first : parseDealNumber(value.substr(dash + 1));
-            if (!first || !last || *last < *first) {
+            const auto deals = parseDealRange(value);
+            if (!deals) {
                 return fail("--deals must be A-B with deal numbers 1 <= A <= B <= 4294967295");
             }
-            if (*last - *first >= MaxDealsPerRun) {
+            if (deals->last - deals->first >= MaxDealsPerRun) {
                 return fail("--deals may name at most 1000000 deals");
             }
-            options.firstDeal = *first;
-            options.lastDeal = *last;
+            options.firstDeal = deals->first;
+            options.lastDeal = deals->last;
             haveDeals = true;
         } else if (argument == "--player") {
             if (value == "greedy") {
