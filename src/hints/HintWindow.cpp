@@ -47,6 +47,7 @@ void HintWindow::savePosition() {
     const platform::Point place = parent()->screenToClient({outer.left, outer.top});
     place_.x = static_cast<std::uint16_t>(place.x);
     place_.y = static_cast<std::uint16_t>(place.y);
+    place_.written = true;
 }
 
 void HintWindow::setMarker(int row, int position) {

@@ -14,10 +14,12 @@ namespace mero {
 inline constexpr const char* HintWindowTitle = "Hint Window";
 
 // Where the hint window's place is kept (in its parent's client coordinates) for the next
-// run: the owner's two numbers, written at every move.
+// run: the owner's two numbers, written at every move, and the owner's flag that says they
+// were written (for it to store them).
 struct HintWindowPlace {
     std::uint16_t& x;
     std::uint16_t& y;
+    bool& written;
 };
 
 class HintWindow : public platform::Window {

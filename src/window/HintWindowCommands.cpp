@@ -44,7 +44,7 @@ void TableWindow::openHintWindow(bool refresh) {
     const platform::Point place{settings().hintWindowX, settings().hintWindowY};
     std::unique_ptr<HintWindow, HintWindowCloser> created(
         std::make_unique<HintWindow>(
-            *this, HintWindowPlace{settings().hintWindowX, settings().hintWindowY},
+            *this, HintWindowPlace{settings().hintWindowX, settings().hintWindowY, recordsTouched_},
             clientToScreen(place), layout().hintWidth, layout().hintHeight)
             .release());
     if (!created->create()) {

@@ -199,14 +199,14 @@ void TableWindow::showRecordsDialog() {
         stopClock();
     }
     stopFlashing();
-    runRecordsDialog(*this, records_);
+    runRecordsDialog(*this, records());
     if (clockWasRunning) {
         startClock();
     }
 }
 
 void TableWindow::askRecordHolder(std::int32_t seconds) {
-    ::mero::askRecordHolder(*this, currentLevelStats(records_), seconds);
+    ::mero::askRecordHolder(*this, currentLevelStats(records()), seconds);
 }
 
 void TableWindow::aboutCommand() {

@@ -33,6 +33,12 @@ std::intptr_t TableWindow::handleMessage(const platform::Message& message) {
 }
 
 void TableWindow::saveChangedRecords() {
+    if (!recordsTouched_) {
+        return;
+    }
+    if (messageDepth_ <= 1) {
+        recordsTouched_ = false;
+    }
     const RecordsFileBytes now = toBytes(records_);
     if (now != savedRecords_ && !paths_.dataFilePath.empty()) {
         saveRecordsWhilePlaying(recordsKeeper_, records_);

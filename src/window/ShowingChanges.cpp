@@ -107,7 +107,7 @@ void TableWindow::showDeal() {
 }
 
 void TableWindow::announceEnd(const GameChange& change) {
-    recordGameResult(currentLevelStats(records_), change.won, change.won ? 0 : change.cardsLeft);
+    recordGameResult(currentLevelStats(records()), change.won, change.won ? 0 : change.cardsLeft);
     stopClock();
     stopFlashing();
     clockWanted_ = false;

@@ -91,8 +91,17 @@ public:
 
     // ---- Program-wide records ----
 
-    RecordsFile& records() { return records_; }
-    Settings& settings() { return records_.settings; }
+    // Whatever may change the records comes through these (or sets recordsTouched_): the
+    // records are compared with what was last written only after a message that may have
+    // changed them, not after every message of the window (a clock tick, a paint).
+    RecordsFile& records() {
+        recordsTouched_ = true;
+        return records_;
+    }
+    Settings& settings() {
+        recordsTouched_ = true;
+        return records_.settings;
+    }
     const Settings& settings() const { return records_.settings; }
     Layout& layout() { return layout_; }
     const Layout& layout() const { return layout_; }
@@ -357,6 +366,10 @@ private:
     // The records as last written: what changes from them is written at once (a page can be
     // closed without warning, a desktop session can end), not only when the program ends.
     RecordsFileBytes savedRecords_{};
+    // The records may have changed since they were last compared with savedRecords_: set by
+    // every way to change them, let go only once the outermost message is done, so that a
+    // dialog changing them inside a message is still seen by every message nested in it.
+    bool recordsTouched_ = false;
     Layout layout_;
     ProgramPaths paths_;
     RecordsKeeper recordsKeeper_;

@@ -1,6 +1,7 @@
 // The hint window on the running table: opening and closing with its menu marks, the markers
 // following the game, its colours on screen, and the place it keeps.
 #include "HintFixture.h"
+#include "records/RecordsFileStorage.h"
 
 namespace mero::testing_support {
 namespace {
@@ -179,6 +180,19 @@ TEST_F(HintWindowOnTable, DraggedPlaceIsRememberedAcrossARestart) {
     EXPECT_TRUE(menu().isChecked(command::ShowHintWindow));
     EXPECT_EQ(hintOffset(), (platform::Point{30, 250}));
     EXPECT_EQ(window().hintDumpLine(), "hint markers 2 2 2 2 highlight 0");
+}
+
+// The hint window moves on its own messages: its place reaches the file as soon as the table
+// hears of anything, without waiting for the program to end.
+TEST_F(HintWindowOnTable, DraggedPlaceIsInTheRecordsFileOnceTheTableHearsOfAnything) {
+    start();
+    showHints();
+    dragHintTo({30, 250});
+    // A message that changes nothing: a tick of no timer of the table's.
+    static_cast<platform::Window&>(window()).handleMessage({platform::WM_TIMER, 99, 0});
+    const Settings saved = loadRecordsFile((programDirectory() / "MEROPAT.DAT").string()).settings;
+    EXPECT_EQ(saved.hintWindowX, 30);
+    EXPECT_EQ(saved.hintWindowY, 250);
 }
 
 TEST_F(HintWindowOnTable, PlaceOnTheLeftEdgeIsKeptWhileOpenAndReplacedOnTheNextOpening) {
