@@ -6,15 +6,20 @@
 
 namespace mero::solver {
 
-// logit(chance) = constant + rawLogit·x + rawLogitSquared·x² + stockLeft·s +
-// stockLeftByRawLogit·s·x, where x is the logit of the raw share and s the share of the stock's
-// cards not yet turned. A raw share says less early in a game, when the rollouts guess at more of
-// the hidden order, hence the terms in s. The default is no calibration: the raw share stands.
-// Where the parabola in x turns, the chance is held level beyond the turn.
+// The raw share's logits at which the model's line may change its slope.
+inline constexpr std::array<double, 4> RawLogitBends = {-2, -1, 0, 1};
+
+// logit(chance) = constant + (rawLogit + stockLeftByRawLogit·s)·x + stockLeft·s
+//                 + Σ bends[k]·max(0, x − RawLogitBends[k]),
+// where x is the logit of the raw share and s the share of the stock's cards not yet turned:
+// a broken line in x, its slope changing at each bend. A raw share says less early in a game,
+// when the rollouts guess at more of the hidden order, hence the terms in s. Where the line
+// would fall as x rises, the chance is held at the highest it reached below. The default is no
+// calibration: the raw share stands.
 struct CalibrationModel {
     double constant = 0;
     double rawLogit = 1;
-    double rawLogitSquared = 0;
+    std::array<double, RawLogitBends.size()> bends{};
     double stockLeft = 0;
     double stockLeftByRawLogit = 0;
 };

@@ -82,24 +82,28 @@ CalibrationTerms calibrationTerms(double raw, int stockSize) {
 
 namespace {
 
-// The model's logit is a parabola in the raw share's logit: beyond its turn, where it would
-// fall as the raw share rises, it is held level, so that a better share never reads worse.
-double risingRawLogit(const CalibrationModel& model, double x, double s) {
-    const double slope = model.rawLogit + model.stockLeftByRawLogit * s;
-    if (model.rawLogitSquared == 0) {
-        return slope > 0 ? x : 0;
+double modelLogit(const CalibrationModel& model, double x, double s) {
+    double logit =
+        model.constant + (model.rawLogit + model.stockLeftByRawLogit * s) * x + model.stockLeft * s;
+    for (std::size_t k = 0; k < RawLogitBends.size(); ++k) {
+        logit += model.bends[k] * std::max(0.0, x - RawLogitBends[k]);
     }
-    const double turn = -slope / (2 * model.rawLogitSquared);
-    return model.rawLogitSquared > 0 ? std::max(x, turn) : std::min(x, turn);
+    return logit;
 }
 
 } // namespace
 
 double calibratedChance(const CalibrationModel& model, double raw, int stockSize) {
-    const auto [rawLogit, s] = calibrationTerms(raw, stockSize);
-    const double x = risingRawLogit(model, rawLogit, s);
-    const double logit = model.constant + model.rawLogit * x + model.rawLogitSquared * x * x +
-                         model.stockLeft * s + model.stockLeftByRawLogit * s * x;
+    const auto [x, s] = calibrationTerms(raw, stockSize);
+    // The line is straight between its bends, so the highest it reached below x lies at the
+    // lowest share, at a bend below x, or at x: a better share never reads worse.
+    double logit = std::max(modelLogit(model, x, s),
+                            modelLogit(model, calibrationTerms(0, stockSize).rawLogit, s));
+    for (const double bend : RawLogitBends) {
+        if (bend < x) {
+            logit = std::max(logit, modelLogit(model, bend, s));
+        }
+    }
     return 1 / (1 + std::exp(-logit));
 }
 

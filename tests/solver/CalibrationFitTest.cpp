@@ -22,7 +22,7 @@ Sample position(std::uint32_t deal, double raw, int stockSize, bool won) {
 }
 
 TEST(CalibrationFit, TheFitFindsTheModelTheGamesWereWonBy) {
-    constexpr Model truth{0.4, 0.9, 0.03, 1.5, -0.4};
+    constexpr Model truth{0.4, 0.6, {0.5, -0.3, 0.4, 0}, 1.5, -0.4};
     std::mt19937 random(7);
     std::uniform_real_distribution<double> rawShare(0.01, 0.99);
     std::uniform_int_distribution<int> stock(0, 48);

@@ -102,23 +102,20 @@ TEST(ChanceEstimate, TheEndsAreNamedAndTheRestGoesInFives) {
 }
 
 TEST(ChanceEstimate, TheModelWeighsTheRawShareAndTheStageAsWritten) {
-    // logit(chance) = 0.5 + 0.8 x + 0.05 x² + 1.2 s − 0.3 s·x
-    constexpr CalibrationModel model{0.5, 0.8, 0.05, 1.2, -0.3};
+    // logit(chance) = 0.5 + (0.8 − 0.3 s)·x + 1.2 s + 0.4·max(0, x + 1) + 0.2·max(0, x − 1)
+    constexpr CalibrationModel model{0.5, 0.8, {0, 0.4, 0, 0.2}, 1.2, -0.3};
     const auto logistic = [](double z) { return 1 / (1 + std::exp(-z)); };
+    const double log4 = std::log(4.0);
     const struct {
         double raw;
         int stockSize;
         double logit;
     } cases[] = {
-        {0.5, 0, 0.5},          // x = 0, s = 0
-        {0.5, StockCards, 1.7}, // x = 0, s = 1
-        {0.8, 24,
-         0.5 + 0.8 * std::log(4.0) + 0.05 * std::log(4.0) * std::log(4.0) + 0.6 -
-             0.15 * std::log(4.0)}, // x = log 4, s = ½
-        {0.2, 12,
-         0.5 - 0.8 * std::log(4.0) + 0.05 * std::log(4.0) * std::log(4.0) + 0.3 +
-             0.075 * std::log(4.0)}, // x = −log 4, s = ¼
-        {0.5, StockCards + 10, 1.7}, // a stock beyond the full one counts as full
+        {0.5, 0, 0.5 + 0.4},                                                      // x = 0, s = 0
+        {0.5, StockCards, 1.7 + 0.4},                                             // x = 0, s = 1
+        {0.8, 24, 0.5 + 0.65 * log4 + 0.6 + 0.4 * (log4 + 1) + 0.2 * (log4 - 1)}, // s = ½
+        {0.2, 12, 0.5 - 0.725 * log4 + 0.3}, // x = −log 4 < −1, s = ¼
+        {0.5, StockCards + 10, 1.7 + 0.4},   // beyond the full stock: full
     };
     for (const auto& example : cases) {
         EXPECT_NEAR(calibratedChance(model, example.raw, example.stockSize),
@@ -132,18 +129,17 @@ TEST(ChanceEstimate, TheModelWeighsTheRawShareAndTheStageAsWritten) {
     EXPECT_LT(calibratedChance(CalibrationModel{}, 1.0, 20), 1.0);
 }
 
-TEST(ChanceEstimate, AModelThatWouldTurnIsHeldLevelBeyondItsTurn) {
-    // The parabola 2 x + x² turns at x = −1 (raw share 1 / (1 + e)): below it the chance holds.
-    constexpr CalibrationModel turning{0, 2, 1, 0, 0};
-    const double atTurn = calibratedChance(turning, 1 / (1 + std::exp(1.0)), 0);
-    EXPECT_NEAR(atTurn, 1 / (1 + std::exp(1.0)), 1e-12);
-    for (const double raw : {0.0, 0.01, 0.1, 0.2}) {
-        EXPECT_NEAR(calibratedChance(turning, raw, 0), atTurn, 1e-12) << raw;
+TEST(ChanceEstimate, AModelThatWouldFallIsHeldAtTheHighestItReached) {
+    // Rising at slope 1 up to x = 0 (a raw share of one half), falling at slope 1 beyond.
+    constexpr CalibrationModel peaked{0, 1, {0, 0, -2, 0}, 0, 0};
+    for (const double raw : {0.5, 0.6, 0.9, 1.0}) {
+        EXPECT_NEAR(calibratedChance(peaked, raw, 0), 0.5, 1e-12) << raw;
     }
-    EXPECT_GT(calibratedChance(turning, 0.5, 0), atTurn);
-    // Falling everywhere, it is level everywhere.
-    constexpr CalibrationModel falling{0.3, -1, 0, 0, 0};
-    EXPECT_DOUBLE_EQ(calibratedChance(falling, 0.1, 0), calibratedChance(falling, 0.9, 0));
+    EXPECT_LT(calibratedChance(peaked, 0.4, 0), 0.5);
+    // Falling everywhere, it is level everywhere, at what the lowest share reads.
+    constexpr CalibrationModel falling{0.3, -1, {}, 0, 0};
+    EXPECT_DOUBLE_EQ(calibratedChance(falling, 0.1, 0), calibratedChance(falling, 0.0, 0));
+    EXPECT_DOUBLE_EQ(calibratedChance(falling, 0.9, 0), calibratedChance(falling, 0.0, 0));
 }
 
 TEST(ChanceEstimate, CalibrationRisesWithTheRawShareAndStaysAChanceAtEveryStage) {

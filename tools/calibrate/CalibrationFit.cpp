@@ -18,7 +18,9 @@ constexpr std::size_t GamesForACheckedBin = 50;
 // A fit needs this many games lost, and as many won, to say anything.
 constexpr long GamesOfEachOutcome = 20;
 constexpr int StockSizesAStage = 4;
-constexpr int Terms = 5;
+constexpr int Bends = static_cast<int>(solver::RawLogitBends.size());
+// The constant, x, a bend's each, s and s·x.
+constexpr int Terms = 4 + Bends;
 constexpr int TenthRefits = 20;
 
 int binOf(double chance) {
@@ -28,16 +30,37 @@ int binOf(double chance) {
 // The model's terms at a sample, in the order of its coefficients.
 std::array<double, Terms> termsOf(const Sample& sample) {
     const auto [x, s] = solver::calibrationTerms(sample.raw, sample.stockSize);
-    return {1, x, x * x, s, s * x};
+    std::array<double, Terms> terms{1, x};
+    for (int k = 0; k < Bends; ++k) {
+        terms[2 + k] = std::max(0.0, x - solver::RawLogitBends[k]);
+    }
+    terms[2 + Bends] = s;
+    terms[3 + Bends] = s * x;
+    return terms;
 }
 
 std::array<double, Terms> coefficientsOf(const Model& model) {
-    return {model.constant, model.rawLogit, model.rawLogitSquared, model.stockLeft,
-            model.stockLeftByRawLogit};
+    std::array<double, Terms> c{model.constant, model.rawLogit};
+    std::copy(model.bends.begin(), model.bends.end(), c.begin() + 2);
+    c[2 + Bends] = model.stockLeft;
+    c[3 + Bends] = model.stockLeftByRawLogit;
+    return c;
 }
 
 Model modelOf(const std::array<double, Terms>& c) {
-    return {c[0], c[1], c[2], c[3], c[4]};
+    Model model{c[0], c[1], {}, c[2 + Bends], c[3 + Bends]};
+    std::copy(c.begin() + 2, c.begin() + 2 + Bends, model.bends.begin());
+    return model;
+}
+
+std::string modelText(const Model& model) {
+    std::string text = "{";
+    for (const double c : coefficientsOf(model)) {
+        char number[24];
+        std::snprintf(number, sizeof number, "%.4f", c);
+        text += (text.size() > 1 ? ", " : "") + std::string(number);
+    }
+    return text + "}";
 }
 
 using Matrix = std::array<std::array<double, Terms>, Terms>;
@@ -216,7 +239,7 @@ std::optional<Model> fit(const std::vector<Sample>& samples) {
         terms.push_back(termsOf(sample));
     }
     // From no dependence at all: an even chance everywhere.
-    auto model = mostLikely(samples, terms, weightsByStage(samples), Model{0, 0, 0, 0, 0});
+    auto model = mostLikely(samples, terms, weightsByStage(samples), Model{0, 0, {}, 0, 0});
     // The check weighs each game once in each tenth of the chance said, which the fit can only
     // know from a model: refitted with the weights of the model before, and halfway there each
     // time, since a game's positions moving between tenths can make plain refits swing.
@@ -237,9 +260,7 @@ std::optional<Model> fit(const std::vector<Sample>& samples) {
         std::fprintf(stderr, "  no fit: the samples cannot tell the model's terms apart\n");
         return std::nullopt;
     }
-    std::fprintf(stderr, "  fitted: %.4f %+.4f x %+.4f x² %+.4f s %+.4f s·x\n", model->constant,
-                 model->rawLogit, model->rawLogitSquared, model->stockLeft,
-                 model->stockLeftByRawLogit);
+    std::fprintf(stderr, "  fitted (constant, x, bends, s, s·x): %s\n", modelText(*model).c_str());
     return model;
 }
 
@@ -298,10 +319,13 @@ std::string modelsSource(const std::array<Model, 3>& models, const std::string& 
     std::array<std::string, 3> entries;
     std::size_t widest = 0;
     for (std::size_t i = 0; i < models.size(); ++i) {
-        char entry[160];
-        std::snprintf(entry, sizeof entry, "    {%.6f, %.6f, %.6f, %.6f, %.6f},",
-                      models[i].constant, models[i].rawLogit, models[i].rawLogitSquared,
-                      models[i].stockLeft, models[i].stockLeftByRawLogit);
+        static_assert(Bends == 4, "the source writes four bends");
+        const Model& m = models[i];
+        char entry[200];
+        std::snprintf(entry, sizeof entry,
+                      "    {%.4f, %.4f, {%.4f, %.4f, %.4f, %.4f}, %.4f, %.4f},", m.constant,
+                      m.rawLogit, m.bends[0], m.bends[1], m.bends[2], m.bends[3], m.stockLeft,
+                      m.stockLeftByRawLogit);
         entries[i] = entry;
         widest = std::max(widest, entries[i].size());
     }
