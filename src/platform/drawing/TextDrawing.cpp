@@ -67,7 +67,9 @@ void DeviceContext::textOut(int x, int y, std::string_view text) {
 }
 
 int DeviceContext::drawText(std::string_view text, Rect& rect, unsigned format) {
-    const auto lines = layoutText(font_, text, format, rect.width());
+    // Kept from one text to the next for their room (nothing drawn here draws text itself).
+    thread_local std::vector<TextLine> lines;
+    layoutText(font_, text, format, rect.width(), lines);
     const int lineHeight = font_.metrics().tmHeight;
     const int totalHeight = lineHeight * static_cast<int>(lines.size());
     if ((format & dt::CalcRect) != 0) {

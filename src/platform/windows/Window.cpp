@@ -227,7 +227,7 @@ void Window::setText(std::string text) {
         }
         return;
     }
-    if (parent_ && parent_ == app.mainWindow() &&
+    if (parent_ && parent_ == app.mainWindow() && eventLogKept() &&
         equalIgnoringCase(attributes_.className, "STATIC")) {
         logEvent("status " + std::to_string(id()) + " " + quoted(attributes_.title));
     }
