@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
                 const double before = threadCpuSeconds();
                 const SeenPosition seen = forgetStockOrder(position);
                 const auto raw =
-                    rawRolloutShare(seen, calibrationCurve(options.wastePiles), settings, {});
+                    rawRolloutShare(seen, calibrationModel(options.wastePiles), settings, {});
                 seconds.push_back(threadCpuSeconds() - before);
                 rollouts += raw->samples;
                 steady += raw->standardError <= ChanceSettings{}.targetStandardError ? 1 : 0;

@@ -6,6 +6,7 @@
 #include "solver/ChanceCalibration.h"
 #include "solver/NestedRollout.h"
 #include "solver/ProvenLost.h"
+#include "solver/Rules.h"
 #include "solver/Sampling.h"
 
 #include <algorithm>
@@ -18,10 +19,14 @@ namespace {
 // the table shows and nothing else.
 constexpr std::uint64_t ChanceSeed = 0xC4A7CE5ULL;
 
+// How near nothing or everything a raw share is taken: about what a few hundred rollouts
+// tell apart from it.
+constexpr double RawShareLimit = 0.003;
+
 // The chance's standard error: the raw share's, from wins among samples (a win and a loss
-// added, so that a share of nothing or everything still has a spread), times the curve's
+// added, so that a share of nothing or everything still has a spread), times the model's
 // slope across that error.
-double chanceStandardError(CalibrationCurve curve, int wins, int samples) {
+double chanceStandardError(const CalibrationModel& model, int stockSize, int wins, int samples) {
     const double p = static_cast<double>(wins) / samples;
     const double smoothed = (wins + 1.0) / (samples + 2.0);
     const double rawError = std::sqrt(smoothed * (1 - smoothed) / samples);
@@ -31,15 +36,14 @@ double chanceStandardError(CalibrationCurve curve, int wins, int samples) {
         return 0;
     }
     const double slope =
-        curve.empty()
-            ? 1.0
-            : (calibratedChance(curve, high) - calibratedChance(curve, low)) / (high - low);
+        (calibratedChance(model, high, stockSize) - calibratedChance(model, low, stockSize)) /
+        (high - low);
     return slope * rawError;
 }
 
 } // namespace
 
-std::optional<RawShare> rawRolloutShare(const SeenPosition& position, CalibrationCurve curve,
+std::optional<RawShare> rawRolloutShare(const SeenPosition& position, const CalibrationModel& model,
                                         const ChanceSettings& settings, std::stop_token stop) {
     SolverRandom random(positionSeed(position, ChanceSeed));
     // Only counts steps: the work cap is looked at between rollouts, so none is cut short.
@@ -55,7 +59,8 @@ std::optional<RawShare> rawRolloutShare(const SeenPosition& position, Calibratio
             wins += line.score >= WinBonus + FoundationCards * Foundations ? 1 : 0;
             ++result.samples;
         }
-        result.standardError = chanceStandardError(curve, wins, result.samples);
+        result.standardError =
+            chanceStandardError(model, position.stockSize(), wins, result.samples);
         if (result.standardError <= settings.targetStandardError ||
             clock.steps() >= settings.workCap) {
             break;
@@ -65,32 +70,37 @@ std::optional<RawShare> rawRolloutShare(const SeenPosition& position, Calibratio
     return result;
 }
 
-CalibrationCurve calibrationCurve(int wastePiles) {
-    return ChanceCalibrationCurves[std::clamp(wastePiles, 4, 6) - 4];
+const CalibrationModel& calibrationModel(int wastePiles) {
+    return ChanceCalibrationModels[std::clamp(wastePiles, 4, 6) - 4];
 }
 
-double calibratedChance(int wastePiles, double raw) {
-    return calibratedChance(calibrationCurve(wastePiles), raw);
+CalibrationTerms calibrationTerms(double raw, int stockSize) {
+    const double share = std::clamp(raw, RawShareLimit, 1 - RawShareLimit);
+    return {std::log(share / (1 - share)),
+            std::clamp(static_cast<double>(stockSize) / StockCards, 0.0, 1.0)};
 }
 
-double calibratedChance(CalibrationCurve curve, double raw) {
-    raw = std::clamp(raw, 0.0, 1.0);
-    if (curve.empty()) {
-        return raw;
+namespace {
+
+// The model's logit is a parabola in the raw share's logit: beyond its turn, where it would
+// fall as the raw share rises, it is held level, so that a better share never reads worse.
+double risingRawLogit(const CalibrationModel& model, double x, double s) {
+    const double slope = model.rawLogit + model.stockLeftByRawLogit * s;
+    if (model.rawLogitSquared == 0) {
+        return slope > 0 ? x : 0;
     }
-    if (raw <= curve.front().raw) {
-        return curve.front().chance;
-    }
-    const auto above = std::upper_bound(
-        curve.begin(), curve.end(), raw,
-        [](double value, const CalibrationPoint& point) { return value < point.raw; });
-    if (above == curve.end()) {
-        return curve.back().chance;
-    }
-    const CalibrationPoint& low = *(above - 1);
-    const CalibrationPoint& high = *above;
-    const double along = (raw - low.raw) / (high.raw - low.raw);
-    return low.chance + (high.chance - low.chance) * along;
+    const double turn = -slope / (2 * model.rawLogitSquared);
+    return model.rawLogitSquared > 0 ? std::max(x, turn) : std::min(x, turn);
+}
+
+} // namespace
+
+double calibratedChance(const CalibrationModel& model, double raw, int stockSize) {
+    const auto [rawLogit, s] = calibrationTerms(raw, stockSize);
+    const double x = risingRawLogit(model, rawLogit, s);
+    const double logit = model.constant + model.rawLogit * x + model.rawLogitSquared * x * x +
+                         model.stockLeft * s + model.stockLeftByRawLogit * s * x;
+    return 1 / (1 + std::exp(-logit));
 }
 
 ChanceInWords chanceInWords(double chance) {
@@ -116,13 +126,13 @@ std::optional<ChanceEstimate> estimateChance(const SeenPosition& position,
         estimate.provenLost = true;
         return estimate;
     }
-    const CalibrationCurve curve = calibrationCurve(position.wastePiles);
-    const auto raw = rawRolloutShare(position, curve, settings, stop);
+    const CalibrationModel& model = calibrationModel(position.wastePiles);
+    const auto raw = rawRolloutShare(position, model, settings, stop);
     if (!raw) {
         return std::nullopt;
     }
     estimate.raw = raw->share;
-    estimate.chance = calibratedChance(curve, raw->share);
+    estimate.chance = calibratedChance(model, raw->share, position.stockSize());
     estimate.standardError = raw->standardError;
     estimate.samples = raw->samples;
     return estimate;

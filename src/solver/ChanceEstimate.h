@@ -1,5 +1,5 @@
 // The chance of winning from a position with good play: rollouts over fresh orders of the
-// stock's cards give a raw share, which a table fitted on played games turns into the chance
+// stock's cards give a raw share, which a model fitted on played games turns into the chance
 // the fair player actually has.
 #pragma once
 
@@ -50,20 +50,24 @@ std::optional<ChanceEstimate> estimateChance(const SeenPosition& position,
                                              std::stop_token stop = {});
 
 // The rollouts alone, as the calibration tool fits them: raw share, samples and the raw
-// share's standard error, turned into the chance's through `curve`'s slope.
+// share's standard error, turned into the chance's through `model`'s slope at the position.
 struct RawShare {
     double share = 0;
     int samples = 0;
     double standardError = 0; // of the calibrated chance
 };
-std::optional<RawShare> rawRolloutShare(const SeenPosition& position, CalibrationCurve curve,
+std::optional<RawShare> rawRolloutShare(const SeenPosition& position, const CalibrationModel& model,
                                         const ChanceSettings& settings, std::stop_token stop = {});
 
-// The calibration curve of `wastePiles` applied to a raw share.
-double calibratedChance(int wastePiles, double raw);
-CalibrationCurve calibrationCurve(int wastePiles);
-// A calibration curve applied to a raw share: straight lines between its points, level
-// beyond its ends; without points the raw share stands.
-double calibratedChance(CalibrationCurve curve, double raw);
+const CalibrationModel& calibrationModel(int wastePiles);
+// What the model weighs: the raw share's logit (a share of nothing or everything taken a
+// little off it, so that its logit is finite) and the share of the stock's cards still in it.
+struct CalibrationTerms {
+    double rawLogit = 0;
+    double stockLeft = 0;
+};
+CalibrationTerms calibrationTerms(double raw, int stockSize);
+// The chance `model` gives a raw share with `stockSize` cards still in the stock.
+double calibratedChance(const CalibrationModel& model, double raw, int stockSize);
 
 } // namespace mero::solver

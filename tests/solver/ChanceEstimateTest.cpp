@@ -1,5 +1,5 @@
 // The chance estimate: one figure for one visible position, as steady as asked, read out
-// without false certainty at the ends, and calibrated by curves that rise.
+// without false certainty at the ends, and calibrated by models that rise.
 #include "solver/ChanceEstimate.h"
 
 #include "PositionBuilder.h"
@@ -7,6 +7,7 @@
 #include "solver/Choices.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace mero::solver {
@@ -54,10 +55,12 @@ TEST(ChanceEstimate, TheFigureFollowsFromTheVisiblePositionAlone) {
 
 TEST(ChanceEstimate, RolloutsAreAddedUntilTheErrorIsSmallOrTheWorkIsSpent) {
     const SeenPosition position = forgetStockOrder(afterChoices(31, 4, 8));
-    const auto steady = estimateChance(position, QuickChance);
+    ChanceSettings roomy = QuickChance;
+    roomy.workCap = 200000;
+    const auto steady = estimateChance(position, roomy);
     ASSERT_TRUE(steady);
-    EXPECT_LE(steady->standardError, QuickChance.targetStandardError);
-    EXPECT_GE(steady->samples, QuickChance.firstSamples);
+    EXPECT_LE(steady->standardError, roomy.targetStandardError);
+    EXPECT_GT(steady->samples, roomy.firstSamples);
 
     ChanceSettings unreachable = QuickChance;
     unreachable.targetStandardError = 0;
@@ -98,29 +101,63 @@ TEST(ChanceEstimate, TheEndsAreNamedAndTheRestGoesInFives) {
     }
 }
 
-TEST(ChanceEstimate, ACurveJoinsItsPointsWithStraightLinesAndIsLevelBeyondThem) {
-    constexpr CalibrationPoint points[] = {{0.0, 0.02}, {0.1, 0.30}, {0.5, 0.70}, {0.9, 0.98}};
+TEST(ChanceEstimate, TheModelWeighsTheRawShareAndTheStageAsWritten) {
+    // logit(chance) = 0.5 + 0.8 x + 0.05 x² + 1.2 s − 0.3 s·x
+    constexpr CalibrationModel model{0.5, 0.8, 0.05, 1.2, -0.3};
+    const auto logistic = [](double z) { return 1 / (1 + std::exp(-z)); };
     const struct {
         double raw;
-        double chance;
+        int stockSize;
+        double logit;
     } cases[] = {
-        {-0.5, 0.02}, {0.0, 0.02}, {0.05, 0.16}, {0.1, 0.30},  {0.3, 0.50},
-        {0.5, 0.70},  {0.7, 0.84}, {0.9, 0.98},  {0.95, 0.98}, {1.5, 0.98},
+        {0.5, 0, 0.5},          // x = 0, s = 0
+        {0.5, StockCards, 1.7}, // x = 0, s = 1
+        {0.8, 24,
+         0.5 + 0.8 * std::log(4.0) + 0.05 * std::log(4.0) * std::log(4.0) + 0.6 -
+             0.15 * std::log(4.0)}, // x = log 4, s = ½
+        {0.2, 12,
+         0.5 - 0.8 * std::log(4.0) + 0.05 * std::log(4.0) * std::log(4.0) + 0.3 +
+             0.075 * std::log(4.0)}, // x = −log 4, s = ¼
+        {0.5, StockCards + 10, 1.7}, // a stock beyond the full one counts as full
     };
     for (const auto& example : cases) {
-        EXPECT_NEAR(calibratedChance(points, example.raw), example.chance, 1e-12) << example.raw;
+        EXPECT_NEAR(calibratedChance(model, example.raw, example.stockSize),
+                    logistic(example.logit), 1e-12)
+            << example.raw << " " << example.stockSize;
     }
-    EXPECT_DOUBLE_EQ(calibratedChance(CalibrationCurve{}, 0.37), 0.37);
+    // No calibration at all leaves the raw share as it is, but for the ends, which are never
+    // quite certain.
+    EXPECT_NEAR(calibratedChance(CalibrationModel{}, 0.37, 20), 0.37, 1e-12);
+    EXPECT_GT(calibratedChance(CalibrationModel{}, 0.0, 20), 0.0);
+    EXPECT_LT(calibratedChance(CalibrationModel{}, 1.0, 20), 1.0);
 }
 
-TEST(ChanceEstimate, CalibrationRisesWithTheRawShareAndStaysAChance) {
+TEST(ChanceEstimate, AModelThatWouldTurnIsHeldLevelBeyondItsTurn) {
+    // The parabola 2 x + x² turns at x = −1 (raw share 1 / (1 + e)): below it the chance holds.
+    constexpr CalibrationModel turning{0, 2, 1, 0, 0};
+    const double atTurn = calibratedChance(turning, 1 / (1 + std::exp(1.0)), 0);
+    EXPECT_NEAR(atTurn, 1 / (1 + std::exp(1.0)), 1e-12);
+    for (const double raw : {0.0, 0.01, 0.1, 0.2}) {
+        EXPECT_NEAR(calibratedChance(turning, raw, 0), atTurn, 1e-12) << raw;
+    }
+    EXPECT_GT(calibratedChance(turning, 0.5, 0), atTurn);
+    // Falling everywhere, it is level everywhere.
+    constexpr CalibrationModel falling{0.3, -1, 0, 0, 0};
+    EXPECT_DOUBLE_EQ(calibratedChance(falling, 0.1, 0), calibratedChance(falling, 0.9, 0));
+}
+
+TEST(ChanceEstimate, CalibrationRisesWithTheRawShareAndStaysAChanceAtEveryStage) {
     for (int piles = 4; piles <= 6; ++piles) {
-        double previous = 0;
-        for (int step = 0; step <= 100; ++step) {
-            const double chance = calibratedChance(piles, step / 100.0);
-            EXPECT_GE(chance, previous) << piles << " piles, raw " << step << " %";
-            EXPECT_LE(chance, 1.0);
-            previous = chance;
+        for (int stock = 0; stock <= StockCards; stock += 4) {
+            double previous = 0;
+            for (int step = 0; step <= 200; ++step) {
+                const double chance =
+                    calibratedChance(calibrationModel(piles), step / 200.0, stock);
+                EXPECT_GE(chance, previous)
+                    << piles << " piles, " << stock << " in the stock, raw " << step / 2.0 << " %";
+                EXPECT_LT(chance, 1.0);
+                previous = chance;
+            }
         }
     }
 }

@@ -1,11 +1,10 @@
-// Smooth rising curves chosen on games left out; the fit and the check count games, not
-// positions, since a game's positions share its outcome.
+// The model's fit and check count games, not positions, since a game's positions share its
+// outcome.
 #include "CalibrationFit.h"
 
 #include "solver/ChanceEstimate.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -14,32 +13,106 @@
 namespace mero::calibrate {
 namespace {
 
-// Points of the curve between its ends, and how close two may lie: at quantiles of the raw
-// share, and at low shares, where few positions lie but the curve rises fastest.
-constexpr int InnerPoints = 24;
-constexpr double LowPoints[] = {0.01, 0.02, 0.035, 0.05, 0.075, 0.1, 0.125, 0.15, 0.2};
-constexpr double SmallestGap = 0.002;
-// The strengths of the penalty on bends tried, and the folds of games that choose one.
-constexpr double Bends[] = {1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2};
-constexpr std::uint32_t Folds = 5;
 constexpr int CheckBins = 10;
 constexpr std::size_t GamesForACheckedBin = 50;
-// A rescaling needs this many games lost, and as many won, to say anything.
+// A fit needs this many games lost, and as many won, to say anything.
 constexpr long GamesOfEachOutcome = 20;
+constexpr int StockSizesAStage = 4;
+constexpr int Terms = 5;
+constexpr int TenthRefits = 20;
 
 int binOf(double chance) {
     return std::min(CheckBins - 1, static_cast<int>(chance * CheckBins));
 }
 
+// The model's terms at a sample, in the order of its coefficients.
+std::array<double, Terms> termsOf(const Sample& sample) {
+    const auto [x, s] = solver::calibrationTerms(sample.raw, sample.stockSize);
+    return {1, x, x * x, s, s * x};
+}
+
+std::array<double, Terms> coefficientsOf(const Model& model) {
+    return {model.constant, model.rawLogit, model.rawLogitSquared, model.stockLeft,
+            model.stockLeftByRawLogit};
+}
+
+Model modelOf(const std::array<double, Terms>& c) {
+    return {c[0], c[1], c[2], c[3], c[4]};
+}
+
+using Matrix = std::array<std::array<double, Terms>, Terms>;
+
+// Solves the symmetric system by elimination with pivoting; nothing when it has no one answer.
+std::optional<std::array<double, Terms>> solve(Matrix a, std::array<double, Terms> b) {
+    for (int col = 0; col < Terms; ++col) {
+        int pivot = col;
+        for (int row = col + 1; row < Terms; ++row) {
+            if (std::abs(a[row][col]) > std::abs(a[pivot][col])) {
+                pivot = row;
+            }
+        }
+        if (std::abs(a[pivot][col]) < 1e-12) {
+            return std::nullopt;
+        }
+        std::swap(a[col], a[pivot]);
+        std::swap(b[col], b[pivot]);
+        for (int row = col + 1; row < Terms; ++row) {
+            const double factor = a[row][col] / a[col][col];
+            for (int k = col; k < Terms; ++k) {
+                a[row][k] -= factor * a[col][k];
+            }
+            b[row] -= factor * b[col];
+        }
+    }
+    std::array<double, Terms> x{};
+    for (int row = Terms; row-- > 0;) {
+        double sum = b[row];
+        for (int k = row + 1; k < Terms; ++k) {
+            sum -= a[row][k] * x[k];
+        }
+        x[row] = sum / a[row][row];
+    }
+    return x;
+}
+
+bool enoughOfEachOutcome(const std::vector<Sample>& samples) {
+    std::map<std::uint32_t, bool> games;
+    for (const auto& sample : samples) {
+        games[sample.deal] = sample.won;
+    }
+    const auto lost =
+        std::count_if(games.begin(), games.end(), [](const auto& game) { return !game.second; });
+    const auto won = static_cast<long>(games.size()) - lost;
+    if (lost < GamesOfEachOutcome || won < GamesOfEachOutcome) {
+        std::fprintf(stderr, "  no fit: %ld games lost and %ld won say too little\n",
+                     static_cast<long>(lost), won);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-std::vector<double> weightsByGame(solver::CalibrationCurve curve,
-                                  const std::vector<Sample>& samples) {
+std::vector<double> weightsByStage(const std::vector<Sample>& samples) {
+    std::map<std::pair<std::uint32_t, int>, int> positions;
+    for (const auto& sample : samples) {
+        ++positions[{sample.deal, sample.stockSize / StockSizesAStage}];
+    }
+    std::vector<double> weights;
+    weights.reserve(samples.size());
+    for (const auto& sample : samples) {
+        weights.push_back(1.0 / positions[{sample.deal, sample.stockSize / StockSizesAStage}]);
+    }
+    return weights;
+}
+
+std::vector<double> weightsByTenth(const Model& model, const std::vector<Sample>& samples) {
     std::map<std::pair<std::uint32_t, int>, int> positions;
     std::vector<std::pair<std::uint32_t, int>> keys;
     keys.reserve(samples.size());
     for (const auto& sample : samples) {
-        keys.emplace_back(sample.deal, binOf(solver::calibratedChance(curve, sample.raw)));
+        keys.emplace_back(sample.deal,
+                          binOf(solver::calibratedChance(model, sample.raw, sample.stockSize)));
         ++positions[keys.back()];
     }
     std::vector<double> weights;
@@ -52,277 +125,134 @@ std::vector<double> weightsByGame(solver::CalibrationCurve curve,
 
 namespace {
 
-// The raw shares the curve has points at: nothing and everything, and quantiles between.
-std::vector<double> knotsOf(const std::vector<Sample>& samples) {
-    std::vector<double> between;
-    for (const auto& sample : samples) {
-        if (sample.raw > 0 && sample.raw < 1) {
-            between.push_back(sample.raw);
-        }
+double logitOf(const std::array<double, Terms>& c, const std::array<double, Terms>& terms) {
+    double logit = 0;
+    for (int k = 0; k < Terms; ++k) {
+        logit += c[k] * terms[k];
     }
-    std::sort(between.begin(), between.end());
-    std::vector<double> wanted(std::begin(LowPoints), std::end(LowPoints));
-    for (int k = 1; k <= InnerPoints && !between.empty(); ++k) {
-        wanted.push_back(between[between.size() * k / (InnerPoints + 1)]);
-    }
-    std::sort(wanted.begin(), wanted.end());
-    std::vector<double> knots{0};
-    for (const double knot : wanted) {
-        if (knot - knots.back() >= SmallestGap && 1 - knot >= SmallestGap) {
-            knots.push_back(knot);
-        }
-    }
-    knots.push_back(1);
-    return knots;
+    return logit;
 }
 
-// Where a raw share lies between two points: the lower one and the share of the way on.
-std::pair<std::size_t, double> placeOf(const std::vector<double>& knots, double raw) {
-    const auto above = std::upper_bound(knots.begin() + 1, knots.end() - 1, raw);
-    const auto low = static_cast<std::size_t>(above - knots.begin()) - 1;
-    const double along = std::clamp((raw - knots[low]) / (knots[low + 1] - knots[low]), 0.0, 1.0);
-    return {low, along};
-}
-
-// Solves the symmetric system in place by elimination with pivoting.
-std::vector<double> solve(std::vector<std::vector<double>> a, std::vector<double> b) {
-    const std::size_t n = b.size();
-    for (std::size_t col = 0; col < n; ++col) {
-        std::size_t pivot = col;
-        for (std::size_t row = col + 1; row < n; ++row) {
-            if (std::abs(a[row][col]) > std::abs(a[pivot][col])) {
-                pivot = row;
-            }
-        }
-        std::swap(a[col], a[pivot]);
-        std::swap(b[col], b[pivot]);
-        for (std::size_t row = col + 1; row < n; ++row) {
-            const double factor = a[row][col] / a[col][col];
-            for (std::size_t k = col; k < n; ++k) {
-                a[row][k] -= factor * a[col][k];
-            }
-            b[row] -= factor * b[col];
-        }
-    }
-    std::vector<double> x(n);
-    for (std::size_t row = n; row-- > 0;) {
-        double sum = b[row];
-        for (std::size_t k = row + 1; k < n; ++k) {
-            sum -= a[row][k] * x[k];
-        }
-        x[row] = sum / a[row][row];
-    }
-    return x;
-}
-
-// The chances at `knots` of least weighted squared error, with `bend` times the total weight
-// on the squared second differences between points off the ends (the ends are masses of their
-// own, and the curve may leap to them), made to rise by pooling.
-std::vector<double> chancesAt(const std::vector<double>& knots, const std::vector<Sample>& samples,
-                              const std::vector<double>& weights, const std::vector<bool>& use,
-                              double bend) {
-    const std::size_t n = knots.size();
-    std::vector<std::vector<double>> a(n, std::vector<double>(n, 0));
-    std::vector<double> b(n, 0);
-    std::vector<double> mass(n, 0);
-    double total = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        if (!use[i]) {
-            continue;
-        }
-        const auto [low, along] = placeOf(knots, samples[i].raw);
-        const double w = weights[i];
-        const double y = samples[i].won ? 1 : 0;
-        const double h[2] = {1 - along, along};
-        for (int r = 0; r < 2; ++r) {
-            for (int c = 0; c < 2; ++c) {
-                a[low + r][low + c] += w * h[r] * h[c];
-            }
-            b[low + r] += w * h[r] * y;
-            mass[low + r] += w * h[r];
-        }
-        total += w;
-    }
-    // The change of slope at each point, over the stretch it stands for: the curve's bending
-    // measured alike however closely the points lie.
-    for (std::size_t centre = 2; centre + 2 < n; ++centre) {
-        const double before = knots[centre] - knots[centre - 1];
-        const double after = knots[centre + 1] - knots[centre];
-        const std::array<double, 3> slopeChange{1 / before, -1 / before - 1 / after, 1 / after};
-        const double stretch = 2 / (before + after);
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c) {
-                a[centre - 1 + r][centre - 1 + c] +=
-                    bend * total * stretch * slopeChange[r] * slopeChange[c];
-            }
-        }
-    }
-    // A whisper of a pull towards the neighbours, so that a point without positions still
-    // has a chance.
-    for (std::size_t j = 0; j + 1 < n; ++j) {
-        const double pull = 1e-7 * (total + 1);
-        a[j][j] += pull;
-        a[j + 1][j + 1] += pull;
-        a[j][j + 1] -= pull;
-        a[j + 1][j] -= pull;
-    }
-    std::vector<double> chances = solve(a, b);
-    // Pooling adjacent violators, weighed by the positions each point carries.
-    struct Block {
-        double sum = 0;
-        double weight = 0;
-        std::size_t points = 0;
-    };
-    std::vector<Block> blocks;
-    for (std::size_t j = 0; j < n; ++j) {
-        const double w = mass[j] + 1e-9;
-        blocks.push_back({chances[j] * w, w, 1});
-        while (blocks.size() >= 2 &&
-               blocks[blocks.size() - 2].sum / blocks[blocks.size() - 2].weight >=
-                   blocks.back().sum / blocks.back().weight) {
-            const Block last = blocks.back();
-            blocks.pop_back();
-            blocks.back().sum += last.sum;
-            blocks.back().weight += last.weight;
-            blocks.back().points += last.points;
-        }
-    }
-    chances.clear();
-    for (const auto& block : blocks) {
-        chances.insert(chances.end(), block.points, std::clamp(block.sum / block.weight, 0.0, 1.0));
-    }
-    return chances;
-}
-
-double squaredError(const std::vector<double>& knots, const std::vector<double>& chances,
-                    const std::vector<Sample>& samples, const std::vector<double>& weights,
-                    const std::vector<bool>& use) {
+double logLikelihood(const std::vector<Sample>& samples,
+                     const std::vector<std::array<double, Terms>>& terms,
+                     const std::vector<double>& weights, const std::array<double, Terms>& c) {
     double sum = 0;
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        if (use[i]) {
-            const auto [low, along] = placeOf(knots, samples[i].raw);
-            const double said = chances[low] + (chances[low + 1] - chances[low]) * along;
-            const double miss = (samples[i].won ? 1 : 0) - said;
-            sum += weights[i] * miss * miss;
-        }
+        // log p = −log(1 + e^−z) and log(1 − p) = −log(1 + e^z), kept finite far out.
+        const double z = (samples[i].won ? 1 : -1) * logitOf(c, terms[i]);
+        sum -= weights[i] * (z > 0 ? std::log1p(std::exp(-z)) : -z + std::log1p(std::exp(z)));
     }
     return sum;
 }
 
-Curve smoothFit(const std::vector<Sample>& samples, const std::vector<double>& weights) {
-    const std::vector<double> knots = knotsOf(samples);
-    double bestBend = Bends[0];
-    double bestError = INFINITY;
-    for (const double bend : Bends) {
-        double error = 0;
-        for (std::uint32_t fold = 0; fold < Folds; ++fold) {
-            std::vector<bool> fitting(samples.size());
-            std::vector<bool> foretold(samples.size());
-            for (std::size_t i = 0; i < samples.size(); ++i) {
-                foretold[i] = samples[i].deal % Folds == fold;
-                fitting[i] = !foretold[i];
+// Newton's method on the weighted log likelihood of the games' outcomes, from `start`; a step
+// that would lower the likelihood is halved until it does not, so the search cannot run off.
+std::optional<Model> mostLikely(const std::vector<Sample>& samples,
+                                const std::vector<std::array<double, Terms>>& terms,
+                                const std::vector<double>& weights, const Model& start) {
+    std::array<double, Terms> c = coefficientsOf(start);
+    double likelihood = logLikelihood(samples, terms, weights, c);
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        Matrix hessian{};
+        std::array<double, Terms> gradient{};
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const double p = 1 / (1 + std::exp(-logitOf(c, terms[i])));
+            const double residual = (samples[i].won ? 1.0 : 0.0) - p;
+            for (int r = 0; r < Terms; ++r) {
+                gradient[r] += weights[i] * residual * terms[i][r];
+                for (int k = 0; k < Terms; ++k) {
+                    hessian[r][k] += weights[i] * p * (1 - p) * terms[i][r] * terms[i][k];
+                }
             }
-            error += squaredError(knots, chancesAt(knots, samples, weights, fitting, bend), samples,
-                                  weights, foretold);
         }
-        std::fprintf(stderr, "  bend %g: squared error on games left out %.3f\n", bend, error);
-        if (error < bestError) {
-            bestError = error;
-            bestBend = bend;
+        // A whisper of a pull towards nothing, so that a term the samples cannot tell from the
+        // others still has one value.
+        for (int r = 0; r < Terms; ++r) {
+            hessian[r][r] += 1e-6;
+        }
+        auto step = solve(hessian, gradient);
+        if (!step) {
+            return std::nullopt;
+        }
+        std::array<double, Terms> next{};
+        double nextLikelihood = -INFINITY;
+        for (int halving = 0; halving < 40; ++halving) {
+            for (int k = 0; k < Terms; ++k) {
+                next[k] = c[k] + (*step)[k];
+            }
+            nextLikelihood = logLikelihood(samples, terms, weights, next);
+            if (nextLikelihood >= likelihood) {
+                break;
+            }
+            for (double& part : *step) {
+                part /= 2;
+            }
+        }
+        double largest = 0;
+        for (int k = 0; k < Terms; ++k) {
+            largest = std::max(largest, std::abs(next[k] - c[k]));
+        }
+        if (nextLikelihood < likelihood) {
+            break; // no step up is left: as likely as it gets
+        }
+        c = next;
+        likelihood = nextLikelihood;
+        if (largest < 1e-10) {
+            break;
         }
     }
-    const std::vector<double> chances =
-        chancesAt(knots, samples, weights, std::vector<bool>(samples.size(), true), bestBend);
-    Curve curve;
-    for (std::size_t j = 0; j < knots.size(); ++j) {
-        curve.push_back({knots[j], chances[j]});
-    }
-    return curve;
+    return modelOf(c);
 }
 
 } // namespace
 
-Curve fit(const std::vector<Sample>& samples, solver::CalibrationCurve start) {
-    const Curve first = smoothFit(samples, weightsByGame(start, samples));
-    return smoothFit(samples, weightsByGame(first, samples));
-}
-
-namespace {
-
-double logit(double p) {
-    p = std::clamp(p, 1e-4, 1 - 1e-4);
-    return std::log(p / (1 - p));
-}
-
-double logistic(double x) {
-    return 1 / (1 + std::exp(-x));
-}
-
-} // namespace
-
-Curve rescale(solver::CalibrationCurve builtIn, const std::vector<Sample>& samples) {
-    std::map<std::uint32_t, bool> games;
+std::optional<Model> fit(const std::vector<Sample>& samples) {
+    if (!enoughOfEachOutcome(samples)) {
+        return std::nullopt;
+    }
+    std::vector<std::array<double, Terms>> terms;
+    terms.reserve(samples.size());
     for (const auto& sample : samples) {
-        games[sample.deal] = sample.won;
+        terms.push_back(termsOf(sample));
     }
-    const auto lost =
-        std::count_if(games.begin(), games.end(), [](const auto& game) { return !game.second; });
-    const auto won = static_cast<long>(games.size()) - lost;
-    if (lost < GamesOfEachOutcome || won < GamesOfEachOutcome) {
-        std::fprintf(stderr, "  kept as it is: %ld games lost and %ld won say too little\n",
-                     static_cast<long>(lost), won);
-        return Curve(builtIn.begin(), builtIn.end());
-    }
-    double a = 0;
-    double b = 1;
-    // Newton's method on the log likelihood of the games' outcomes.
-    for (int iteration = 0; iteration < 50; ++iteration) {
-        double ga = 0;
-        double gb = 0;
-        double haa = 0;
-        double hab = 0;
-        double hbb = 0;
-        for (const auto& sample : samples) {
-            const double x = logit(solver::calibratedChance(builtIn, sample.raw));
-            const double p = logistic(a + b * x);
-            const double residual = (sample.won ? 1.0 : 0.0) - p;
-            const double weight = p * (1 - p);
-            ga += residual;
-            gb += residual * x;
-            haa += weight;
-            hab += weight * x;
-            hbb += weight * x * x;
-        }
-        const double determinant = haa * hbb - hab * hab;
-        if (determinant <= 1e-12) {
+    // From no dependence at all: an even chance everywhere.
+    auto model = mostLikely(samples, terms, weightsByStage(samples), Model{0, 0, 0, 0, 0});
+    // The check weighs each game once in each tenth of the chance said, which the fit can only
+    // know from a model: refitted with the weights of the model before, and halfway there each
+    // time, since a game's positions moving between tenths can make plain refits swing.
+    for (int refit = 0; model && refit < TenthRefits; ++refit) {
+        const auto next = mostLikely(samples, terms, weightsByTenth(*model, samples), *model);
+        if (!next) {
+            model.reset();
             break;
         }
-        const double da = (hbb * ga - hab * gb) / determinant;
-        const double db = (haa * gb - hab * ga) / determinant;
-        a += da;
-        b += db;
-        if (std::abs(da) + std::abs(db) < 1e-9) {
-            break;
+        std::array<double, Terms> c = coefficientsOf(*model);
+        const std::array<double, Terms> d = coefficientsOf(*next);
+        for (int k = 0; k < Terms; ++k) {
+            c[k] = (c[k] + d[k]) / 2;
         }
+        model = modelOf(c);
     }
-    std::fprintf(stderr, "  rescaled: logit(new) = %.4f + %.4f logit(old)\n", a, b);
-    Curve curve;
-    for (const auto& point : builtIn) {
-        curve.push_back({point.raw, logistic(a + std::max(b, 0.0) * logit(point.chance))});
+    if (!model) {
+        std::fprintf(stderr, "  no fit: the samples cannot tell the model's terms apart\n");
+        return std::nullopt;
     }
-    return curve;
+    std::fprintf(stderr, "  fitted: %.4f %+.4f x %+.4f x² %+.4f s %+.4f s·x\n", model->constant,
+                 model->rawLogit, model->rawLogitSquared, model->stockLeft,
+                 model->stockLeftByRawLogit);
+    return model;
 }
 
-bool check(solver::CalibrationCurve curve, const std::vector<Sample>& samples, int wastePiles) {
+bool check(const Model& model, const std::vector<Sample>& samples, int wastePiles) {
     const double allowed = wastePiles == 4 ? 0.04 : 0.03;
     std::array<double, CheckBins> said{};
     std::array<double, CheckBins> wins{};
     std::array<double, CheckBins> weight{};
     std::array<int, CheckBins> count{};
     std::array<std::set<std::uint32_t>, CheckBins> games;
-    const std::vector<double> weights = weightsByGame(curve, samples);
+    const std::vector<double> weights = weightsByTenth(model, samples);
     for (std::size_t i = 0; i < samples.size(); ++i) {
-        const double chance = solver::calibratedChance(curve, samples[i].raw);
+        const double chance = solver::calibratedChance(model, samples[i].raw, samples[i].stockSize);
         const int bin = binOf(chance);
         said[bin] += weights[i] * chance;
         wins[bin] += samples[i].won ? weights[i] : 0;
@@ -340,7 +270,7 @@ bool check(solver::CalibrationCurve curve, const std::vector<Sample>& samples, i
         const bool within = difference <= allowed;
         holds = holds && (!checked || within);
         // Each game weighs one in the bin, so the share won has a binomial's spread: what the
-        // deals alone would make it wander by, however true the curve.
+        // deals alone would make it wander by, however true the model.
         const double won = wins[bin] / weight[bin];
         std::fprintf(stderr,
                      "  %d piles, chance %3d-%3d %%: %5d positions from %4zu games, said %.3f, "
@@ -357,43 +287,30 @@ bool check(solver::CalibrationCurve curve, const std::vector<Sample>& samples, i
     return holds;
 }
 
-Curve curveOfBuiltIn(int wastePiles) {
-    const solver::CalibrationCurve builtIn = solver::calibrationCurve(wastePiles);
-    return Curve(builtIn.begin(), builtIn.end());
-}
-
-std::string curvesSourceStart(const std::vector<Sample>& samples) {
-    std::set<std::uint32_t> deals;
-    for (const auto& sample : samples) {
-        deals.insert(sample.deal);
+std::string modelsSource(const std::array<Model, 3>& models, const std::string& fittedOn) {
+    std::string source =
+        "// Written by merovantile-calibrate: for each difficulty, the model of the fair player's\n"
+        "// wins fitted on " +
+        fittedOn +
+        ".\n#include \"solver/ChanceCalibration.h\"\n\nnamespace mero::solver {\n\n"
+        "const std::array<CalibrationModel, 3> ChanceCalibrationModels = {{\n";
+    const char* names[] = {"Hard", "Intermediate", "Easy"};
+    std::array<std::string, 3> entries;
+    std::size_t widest = 0;
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        char entry[160];
+        std::snprintf(entry, sizeof entry, "    {%.6f, %.6f, %.6f, %.6f, %.6f},",
+                      models[i].constant, models[i].rawLogit, models[i].rawLogitSquared,
+                      models[i].stockLeft, models[i].stockLeftByRawLogit);
+        entries[i] = entry;
+        widest = std::max(widest, entries[i].size());
     }
-    const std::string range =
-        deals.empty() ? std::string("none")
-                      : std::to_string(*deals.begin()) + "-" + std::to_string(*deals.rbegin());
-    return "// Written by merovantile-calibrate from deals " + range +
-           ":\n// for each difficulty, the fair player's observed share of wins from positions of "
-           "each raw\n// rollout share.\n"
-           "#include \"solver/ChanceCalibration.h\"\n\nnamespace mero::solver {\n\n"
-           "namespace {\n\n";
-}
-
-// The points as the project's formatting lays them out: five to a line.
-std::string curveSource(const Curve& curve, const char* name) {
-    std::string source = "constexpr CalibrationPoint " + std::string(name) + "[] = {\n";
-    for (std::size_t i = 0; i < curve.size(); ++i) {
-        char point[32];
-        std::snprintf(point, sizeof point, "{%.4f, %.4f},", curve[i].raw, curve[i].chance);
-        const bool lineStart = i % 5 == 0;
-        const bool lineEnd = i % 5 == 4 || i + 1 == curve.size();
-        source += (lineStart ? "    " : " ") + std::string(point) + (lineEnd ? "\n" : "");
+    // The comments lined up as the project's formatting lines them up.
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        source +=
+            entries[i] + std::string(widest - entries[i].size() + 1, ' ') + "// " + names[i] + "\n";
     }
-    return source + "};\n\n";
-}
-
-std::string curvesSourceEnd() {
-    return "} // namespace\n\n"
-           "const std::array<CalibrationCurve, 3> ChanceCalibrationCurves = {Hard, Intermediate, "
-           "Easy};\n\n} // namespace mero::solver\n";
+    return source + "}};\n\n} // namespace mero::solver\n";
 }
 
 } // namespace mero::calibrate

@@ -28,7 +28,7 @@ constexpr int EstimateEvery = 4;
 // One game's positions; false when its moves do not fit.
 bool samplesOfGame(const GameMoves& game, int wastePiles, std::vector<Sample>& samples, bool& won) {
     Position position = dealtPosition(stockForDeal(game.deal), wastePiles);
-    const CalibrationCurve curve = calibrationCurve(wastePiles);
+    const CalibrationModel& model = calibrationModel(wastePiles);
     std::size_t next = 0;
     int choice = 0;
     std::vector<Move> forced;
@@ -44,7 +44,7 @@ bool samplesOfGame(const GameMoves& game, int wastePiles, std::vector<Sample>& s
             const SeenPosition seen = forgetStockOrder(position);
             if (choice++ % EstimateEvery == 0) {
                 const double before = threadCpuSeconds();
-                const auto raw = rawRolloutShare(seen, curve, ChanceSettings{});
+                const auto raw = rawRolloutShare(seen, model, ChanceSettings{});
                 sample.cpuSeconds = threadCpuSeconds() - before;
                 sample.raw = raw->share;
                 sample.standardError = raw->standardError;

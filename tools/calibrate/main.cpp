@@ -1,17 +1,15 @@
-// merovantile-calibrate [--deals A-B] [--piles 4|5|6] [--threads N] [--check] [--own-curve]
+// merovantile-calibrate [--deals A-B] [--piles 4|5|6] [--threads N] [--check]
 //                       [--games FILE] [--save FILE | --load FILE]
 //
 // Plays the deals with the fair player (normal) on each difficulty and, at every fourth
-// choice, takes the chance estimate's raw rollout share; when the game ends, each share is
-// paired with whether the game was won. The share of wins among the positions of each raw
-// share, made to rise with the raw share, is that difficulty's calibration curve. The curves
-// are fitted on the first two thirds of the deals and checked on the last third, then fitted
-// again on all of them; the source file of the curves goes to standard output and the check
-// to standard error. By default the built-in curves keep their shape and are only rescaled to
-// the games (two numbers for each difficulty, steady on a few hundred games); --own-curve fits
-// curves of their own, which wants thousands.
+// choice, takes the chance estimate's raw rollout share and the stock's size; when the game
+// ends, each position is paired with whether the game was won. The logistic model of the wins
+// on the raw share and the stage of the game is that difficulty's calibration. The models are
+// fitted on the first two thirds of the deals and checked on the last third, then fitted again
+// on all of them; the source file of the models goes to standard output and the check to
+// standard error. A difficulty not fitted keeps its built-in model.
 //
-// With --check nothing is fitted: the curves built into the program are checked on the deals,
+// With --check nothing is fitted: the models built into the program are checked on the deals,
 // which should be others than those they were fitted on, and the exit status says whether
 // every bin of 50 or more games lies within 0.04 (Hard) or 0.03 (the others) of the share won.
 // --piles keeps to one difficulty.
@@ -43,7 +41,6 @@ struct Options {
     int onlyPiles = 0; // 0: every difficulty
     int threads = 1;
     bool checkOnly = false;
-    bool ownCurve = false; // fit a curve of its own rather than rescale the built-in one
     std::string gamesPath;
     std::string savePath;
     std::string loadPath;
@@ -53,8 +50,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--check" || option == "--own-curve") {
-            (option == "--check" ? options.checkOnly : options.ownCurve) = true;
+        if (option == "--check") {
+            options.checkOnly = true;
             --i;
             continue;
         }
@@ -119,6 +116,14 @@ splitByDeal(const std::vector<Sample>& samples) {
     return halves;
 }
 
+// The deals the samples come from, as a range.
+std::string dealsOf(const std::vector<Sample>& samples) {
+    const auto [lowest, highest] =
+        std::minmax_element(samples.begin(), samples.end(),
+                            [](const Sample& a, const Sample& b) { return a.deal < b.deal; });
+    return std::to_string(lowest->deal) + "-" + std::to_string(highest->deal);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -126,7 +131,7 @@ int main(int argc, char** argv) {
     if (!options) {
         std::fprintf(stderr,
                      "usage: merovantile-calibrate [--deals A-B] [--piles 4|5|6] [--threads N] "
-                     "[--check] [--own-curve] [--games FILE] [--save FILE | --load FILE]\n"
+                     "[--check] [--games FILE] [--save FILE | --load FILE]\n"
                      "       (--games needs --piles)\n");
         return 2;
     }
@@ -145,6 +150,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         samples = inRange(*loaded, *options);
+        if (std::any_of(samples.begin(), samples.end(),
+                        [](const Sample& sample) { return sample.stockSize < 0; })) {
+            std::fprintf(stderr,
+                         "merovantile-calibrate: %s holds positions saved without the stock's "
+                         "size; estimate their games again\n",
+                         options->loadPath.c_str());
+            return 1;
+        }
     } else {
         for (const int piles : difficulties) {
             std::vector<GameMoves> games;
@@ -179,35 +192,33 @@ int main(int argc, char** argv) {
     if (options->checkOnly) {
         bool holds = true;
         for (const int piles : difficulties) {
-            std::fprintf(stderr, "%d piles, the built-in curve checked:\n", piles);
-            holds = check(calibrationCurve(piles), ofPiles(samples, piles), piles) && holds;
+            std::fprintf(stderr, "%d piles, the built-in model checked:\n", piles);
+            holds = check(calibrationModel(piles), ofPiles(samples, piles), piles) && holds;
         }
         return holds ? 0 : 1;
     }
-    std::string source = curvesSourceStart(samples);
+    std::array<Model, 3> models = ChanceCalibrationModels;
+    std::string fittedOn;
     const char* names[] = {"Hard", "Intermediate", "Easy"};
-    for (int piles = 4; piles <= 6; ++piles) {
+    for (const int piles : difficulties) {
         const auto ofDifficulty = ofPiles(samples, piles);
-        if (std::find(difficulties.begin(), difficulties.end(), piles) == difficulties.end()) {
-            source += curveSource(curveOfBuiltIn(piles), names[piles - 4]);
-            continue;
-        }
-        const CalibrationCurve builtIn = calibrationCurve(piles);
-        if (ofDifficulty.empty()) {
-            std::fprintf(stderr, "%d piles: no positions, the built-in curve kept\n", piles);
-            source += curveSource(curveOfBuiltIn(piles), names[piles - 4]);
-            continue;
-        }
         const auto [fitting, checking] = splitByDeal(ofDifficulty);
-        std::fprintf(
-            stderr, "%d piles, %s, fitted on the first two thirds, checked on the last third:\n",
-            piles, options->ownCurve ? "a curve of its own" : "the built-in curve rescaled");
-        check(options->ownCurve ? fit(fitting, builtIn) : rescale(builtIn, fitting), checking,
-              piles);
-        source += curveSource(options->ownCurve ? fit(ofDifficulty, builtIn)
-                                                : rescale(builtIn, ofDifficulty),
-                              names[piles - 4]);
+        std::fprintf(stderr,
+                     "%d piles, fitted on the first two thirds, checked on the last third:\n",
+                     piles);
+        if (const auto model = fit(fitting)) {
+            check(*model, checking, piles);
+        }
+        std::fprintf(stderr, "%d piles, fitted on all the deals:\n", piles);
+        if (const auto model = fit(ofDifficulty)) {
+            models[piles - 4] = *model;
+            fittedOn += std::string(fittedOn.empty() ? "" : ", ") + names[piles - 4] + " deals " +
+                        dealsOf(ofDifficulty);
+        } else {
+            std::fprintf(stderr, "%d piles: the built-in model kept\n", piles);
+        }
     }
-    std::fputs((source + curvesSourceEnd()).c_str(), stdout);
+    std::fputs(modelsSource(models, fittedOn.empty() ? "no games (all kept)" : fittedOn).c_str(),
+               stdout);
     return 0;
 }
