@@ -40,8 +40,14 @@ void DeviceContext::drawTextLine(int x, int y, const TextLine& line, const Rect&
     const int firstRow = std::max(0, targetVisible.top - origin_.y - y);
     const int endRow = std::min(metrics.tmHeight, targetVisible.bottom - origin_.y - y);
     const int underlineRow = std::min(metrics.tmAscent + 1, metrics.tmHeight - 1);
+    const int overhang = font_.overhang();
     for (const auto& c : line.chars) {
         const int left = x + c.x + origin_.x;
+        // A character's ink (its underline too) lies within its advance and the overhang.
+        if (left >= targetVisible.right ||
+            left + font_.advance(c.code) + overhang <= targetVisible.left) {
+            continue;
+        }
         auto fillColumns = [&](Color* pixels, int from, int to) {
             const int begin = std::max(left + from, targetVisible.left);
             const int end = std::min(left + to, targetVisible.right);
