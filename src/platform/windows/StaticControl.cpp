@@ -92,16 +92,23 @@ std::optional<Rect> StaticControl::textChangeArea(std::string_view before,
         std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
         before.begin());
     // A character's ink lies between its own left edge and the end of its advance and the
-    // font's overhang, so nothing of the characters that differ reaches left of the first of
-    // them; what the shared ones put right of it is drawn again with the rest.
-    int left = area.left;
-    for (std::size_t i = 0; i < shared; ++i) {
-        left += font.advance(static_cast<unsigned char>(before[i]));
-    }
-    if (left >= area.right) {
+    // font's overhang: nothing of the characters that differ reaches left of the first of
+    // them or right of the longer text, and what the shared ones put right of that first one
+    // is drawn again with the rest.
+    const auto widthOf = [&font](std::string_view text) {
+        int width = 0;
+        for (const char c : text) {
+            width += font.advance(static_cast<unsigned char>(c));
+        }
+        return width;
+    };
+    const int left = area.left + widthOf(before.substr(0, shared));
+    const int right = std::min(area.right, area.left + std::max(widthOf(before), widthOf(after)) +
+                                               font.overhang());
+    if (left >= right) {
         return Rect{};
     }
-    return Rect{left, area.top, area.right, area.bottom};
+    return Rect{left, area.top, right, area.bottom};
 }
 
 } // namespace platform

@@ -130,19 +130,20 @@ TEST_P(StatusTextChange, LeavesThePictureAWholeRepaintGives) {
     EXPECT_EQ(changed, harness.clientPicture(*harness.mainWindow()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, StatusTextChange,
-                         ::testing::Values(TextChange{"Time: 12", "Time: 13"},
-                                           TextChange{"Time: 99", "Time: 100"},
-                                           TextChange{"Time: 100", "Time: 99"},
-                                           TextChange{"Cards: 9", "Deck: 9"},
-                                           TextChange{"Time: 1", ""}, TextChange{"A&B 1", "A&B 2"},
-                                           TextChange{"Zeit: \xC3\xBC"
-                                                      "1",
-                                                      "Zeit: \xC3\xBC"
-                                                      "2"},
-                                           TextChange{"Time: 1", "Time: \xD7\x90\xD7\x91"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StatusTextChange,
+    ::testing::Values(TextChange{"Time: 12", "Time: 13"}, TextChange{"Time: 99", "Time: 100"},
+                      TextChange{"Time: 100", "Time: 99"}, TextChange{"Cards: 9", "Deck: 9"},
+                      TextChange{"Time: 1", ""},
+                      TextChange{"Time: 12345678901234567890", "Time: 12345678901234567891"},
+                      TextChange{"A&B 1", "A&B 2"},
+                      TextChange{"Zeit: \xC3\xBC"
+                                 "1",
+                                 "Zeit: \xC3\xBC"
+                                 "2"},
+                      TextChange{"Time: 1", "Time: \xD7\x90\xD7\x91"}));
 
-TEST(StatusTextArea, ClockTickRepaintsFromTheDigitThatChanged) {
+TEST(StatusTextArea, ClockTickRepaintsTheDigitsThatChanged) {
     headless::Harness harness;
     ASSERT_TRUE(harness.start([] {
         WindowAttributes attributes;
@@ -153,9 +154,11 @@ TEST(StatusTextArea, ClockTickRepaintsFromTheDigitThatChanged) {
         return std::make_unique<GreenParent>(attributes);
     }));
     const StaticControl& status = *static_cast<GreenParent&>(*harness.mainWindow()).status;
-    const int left = Font::system().advance(U'T') + Font::system().advance(U'i');
-    EXPECT_EQ(status.textChangeArea("Time: 12", "Tide: 12"),
-              (Rect{left, 0, status.clientRect().right, status.clientRect().bottom}));
+    Bitmap scratch(1, 1);
+    DeviceContext dc(scratch);
+    EXPECT_EQ(status.textChangeArea("Time: 19", "Time: 20"),
+              (Rect{dc.textExtent("Time: ").cx, 0, dc.textExtent("Time: 20").cx,
+                    status.clientRect().bottom}));
 }
 
 } // namespace
