@@ -45,7 +45,7 @@ double chanceStandardError(const CalibrationModel& model, int stockSize, int win
 } // namespace
 
 long chanceWorkCap(int wastePiles) {
-    constexpr std::array<long, 3> caps{220000, 140000, 130000};
+    constexpr std::array<long, 3> caps{200000, 140000, 120000};
     return caps[std::clamp(wastePiles, 4, 6) - 4];
 }
 
