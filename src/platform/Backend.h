@@ -148,8 +148,9 @@ public:
     // A modal window's nested loop starts (the headless backend applies its scripted answer).
     virtual void modalLoopStarted(Window& /*modal*/) {}
     virtual void modalLoopEnded(Window& /*modal*/) {}
-    // One line of the event log (see EventLog.h).
+    // One line of the event log (see EventLog.h), and whether the lines go anywhere.
     virtual void logEvent(const std::string& /*line*/) {}
+    virtual bool keepsEventLog() const { return false; }
 
 private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();

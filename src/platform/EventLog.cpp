@@ -11,6 +11,11 @@ void logEvent(const std::string& line) {
     }
 }
 
+bool eventLogKept() {
+    Application* app = Application::currentOrNull();
+    return app != nullptr && app->backend().keepsEventLog();
+}
+
 std::string quoted(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {

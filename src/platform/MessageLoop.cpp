@@ -24,7 +24,9 @@ bool Application::handlePosted() {
 }
 
 bool Application::handlePaint() {
-    for (WindowHandle handle : std::vector<WindowHandle>(creationOrder_)) {
+    // One window is painted and the loop left at once: a window the paint creates or destroys
+    // changes the order only after the walk through it is done.
+    for (WindowHandle handle : creationOrder_) {
         Window* window = findWindow(handle);
         if (!window || window->updateRect().isEmpty()) {
             continue;

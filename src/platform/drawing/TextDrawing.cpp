@@ -40,8 +40,14 @@ void DeviceContext::drawTextLine(int x, int y, const TextLine& line, const Rect&
     const int firstRow = std::max(0, targetVisible.top - origin_.y - y);
     const int endRow = std::min(metrics.tmHeight, targetVisible.bottom - origin_.y - y);
     const int underlineRow = std::min(metrics.tmAscent + 1, metrics.tmHeight - 1);
+    const int overhang = font_.overhang();
     for (const auto& c : line.chars) {
         const int left = x + c.x + origin_.x;
+        // A character's ink (its underline too) lies within its advance and the overhang.
+        if (left >= targetVisible.right ||
+            left + font_.advance(c.code) + overhang <= targetVisible.left) {
+            continue;
+        }
         auto fillColumns = [&](Color* pixels, int from, int to) {
             const int begin = std::max(left + from, targetVisible.left);
             const int end = std::min(left + to, targetVisible.right);
@@ -67,7 +73,9 @@ void DeviceContext::textOut(int x, int y, std::string_view text) {
 }
 
 int DeviceContext::drawText(std::string_view text, Rect& rect, unsigned format) {
-    const auto lines = layoutText(font_, text, format, rect.width());
+    // Kept from one text to the next for their room (nothing drawn here draws text itself).
+    thread_local std::vector<TextLine> lines;
+    layoutText(font_, text, format, rect.width(), lines);
     const int lineHeight = font_.metrics().tmHeight;
     const int totalHeight = lineHeight * static_cast<int>(lines.size());
     if ((format & dt::CalcRect) != 0) {

@@ -16,13 +16,48 @@ struct Marked {
     bool underlined;
 };
 
-std::vector<Marked> applyPrefixes(const std::u32string& chars, bool prefixes) {
-    std::vector<Marked> out;
-    out.reserve(chars.size());
+// One character of text from byte i on, and the bytes it takes; a bad byte is U+FFFD alone.
+struct Decoded {
+    char32_t code;
+    std::size_t length;
+};
+
+Decoded decodeAt(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int length = lead < 0x80           ? 1
+                 : (lead >> 5) == 0x6  ? 2
+                 : (lead >> 4) == 0xE  ? 3
+                 : (lead >> 3) == 0x1E ? 4
+                                       : 0;
+    char32_t code = length == 1   ? lead
+                    : length == 2 ? lead & 0x1F
+                    : length == 3 ? lead & 0x0F
+                                  : lead & 0x07;
+    bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
+    for (int k = 1; valid && k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        valid = (next & 0xC0) == 0x80;
+        code = (code << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (valid && (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
+        valid = false;
+    if (!valid)
+        return {Replacement, 1};
+    return {code, static_cast<std::size_t>(length)};
+}
+
+// The characters of text, each marked when a prefix underlines it; the prefixes themselves
+// go, and "&&" is one ampersand.
+void markPrefixes(std::string_view text, bool prefixes, std::vector<Marked>& out) {
+    out.clear();
     bool underlineNext = false;
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (prefixes && chars[i] == U'&' && !underlineNext) {
-            if (i + 1 < chars.size() && chars[i + 1] == U'&') {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const Decoded c = decodeAt(text, i);
+        i += c.length;
+        if (prefixes && c.code == U'&' && !underlineNext) {
+            if (i < text.size() && text[i] == '&') {
                 out.push_back({U'&', false});
                 ++i;
             } else {
@@ -30,10 +65,9 @@ std::vector<Marked> applyPrefixes(const std::u32string& chars, bool prefixes) {
             }
             continue;
         }
-        out.push_back({chars[i], underlineNext});
+        out.push_back({c.code, underlineNext});
         underlineNext = false;
     }
-    return out;
 }
 
 bool isRightToLeft(char32_t c) {
@@ -92,8 +126,9 @@ public:
         return x;
     }
 
-    TextLine make(const std::vector<Marked>& chars, std::size_t begin, std::size_t end) const {
-        TextLine line;
+    void make(const std::vector<Marked>& chars, std::size_t begin, std::size_t end,
+              TextLine& line) const {
+        line.chars.clear();
         line.chars.reserve(end - begin);
         int x = 0;
         for (std::size_t i = begin; i < end; ++i) {
@@ -104,7 +139,6 @@ public:
         }
         line.width = x > 0 ? x + font_.overhang() : 0;
         mirrorRightToLeftRuns(font_, line);
-        return line;
     }
 
 private:
@@ -113,9 +147,26 @@ private:
     int tabStop_ = 0;
 };
 
+// The lines of a layout, written over those the vector already holds so that their room is
+// used again.
+class LineSink {
+public:
+    explicit LineSink(std::vector<TextLine>& lines) : lines_(lines) {}
+    TextLine& next() {
+        if (used_ == lines_.size())
+            lines_.emplace_back();
+        return lines_[used_++];
+    }
+    void finish() { lines_.resize(used_); }
+
+private:
+    std::vector<TextLine>& lines_;
+    std::size_t used_ = 0;
+};
+
 // Splits one paragraph at spaces so that each line fits in width where a line can.
 void wrapParagraph(const LineBuilder& builder, const std::vector<Marked>& chars, std::size_t begin,
-                   std::size_t end, int width, std::vector<TextLine>& lines) {
+                   std::size_t end, int width, LineSink& lines) {
     std::size_t lineStart = begin;
     while (true) {
         std::size_t lineEnd = lineStart; // end of the last word that fits
@@ -131,7 +182,7 @@ void wrapParagraph(const LineBuilder& builder, const std::vector<Marked>& chars,
             lineEnd = wordEnd;
             scan = wordEnd;
         }
-        lines.push_back(builder.make(chars, lineStart, lineEnd));
+        builder.make(chars, lineStart, lineEnd, lines.next());
         std::size_t next = lineEnd;
         while (next < end && chars[next].code == U' ')
             ++next;
@@ -149,33 +200,9 @@ std::u32string decodeUtf8(std::string_view text) {
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80           ? 1
-                     : (lead >> 5) == 0x6  ? 2
-                     : (lead >> 4) == 0xE  ? 3
-                     : (lead >> 3) == 0x1E ? 4
-                                           : 0;
-        char32_t code = length == 1   ? lead
-                        : length == 2 ? lead & 0x1F
-                        : length == 3 ? lead & 0x0F
-                                      : lead & 0x07;
-        bool valid = length > 0 && i + static_cast<std::size_t>(length) <= text.size();
-        for (int k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (valid &&
-            (code < smallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
-            valid = false;
-        if (!valid) {
-            out.push_back(Replacement);
-            ++i;
-            continue;
-        }
-        out.push_back(code);
-        i += static_cast<std::size_t>(length);
+        const Decoded c = decodeAt(text, i);
+        out.push_back(c.code);
+        i += c.length;
     }
     return out;
 }
@@ -187,14 +214,17 @@ int measureText(const Font& font, std::u32string_view text) {
     return width > 0 ? width + font.overhang() : 0;
 }
 
-std::vector<TextLine> layoutText(const Font& font, std::string_view text, unsigned format,
-                                 int wrapWidth) {
-    const auto chars = applyPrefixes(decodeUtf8(text), (format & dt::NoPrefix) == 0);
+void layoutText(const Font& font, std::string_view text, unsigned format, int wrapWidth,
+                std::vector<TextLine>& into) {
+    // The characters of the text being laid out, kept for the room they take.
+    thread_local std::vector<Marked> chars;
+    markPrefixes(text, (format & dt::NoPrefix) == 0, chars);
     const LineBuilder builder(font, format);
-    std::vector<TextLine> lines;
+    LineSink lines(into);
     if ((format & dt::SingleLine) != 0) {
-        lines.push_back(builder.make(chars, 0, chars.size()));
-        return lines;
+        builder.make(chars, 0, chars.size(), lines.next());
+        lines.finish();
+        return;
     }
     std::size_t start = 0;
     while (true) {
@@ -207,11 +237,18 @@ std::vector<TextLine> layoutText(const Font& font, std::string_view text, unsign
         if ((format & dt::WordBreak) != 0 && contentEnd > start)
             wrapParagraph(builder, chars, start, contentEnd, wrapWidth, lines);
         else
-            lines.push_back(builder.make(chars, start, contentEnd));
+            builder.make(chars, start, contentEnd, lines.next());
         if (end >= chars.size())
             break;
         start = end + 1;
     }
+    lines.finish();
+}
+
+std::vector<TextLine> layoutText(const Font& font, std::string_view text, unsigned format,
+                                 int wrapWidth) {
+    std::vector<TextLine> lines;
+    layoutText(font, text, format, wrapWidth, lines);
     return lines;
 }
 

@@ -31,5 +31,9 @@ int measureText(const Font& font, std::u32string_view text);
 // (a word longer than the width keeps a line of its own), tabs with dt::ExpandTabs.
 std::vector<TextLine> layoutText(const Font& font, std::string_view text, unsigned format,
                                  int wrapWidth);
+// The same into `lines`, using the room its lines already have: a text drawn again and again
+// (the clock's) is laid out without asking for memory.
+void layoutText(const Font& font, std::string_view text, unsigned format, int wrapWidth,
+                std::vector<TextLine>& lines);
 
 } // namespace platform

@@ -104,6 +104,7 @@ public:
     void modalLoopStarted(Window& modal) override;
     void modalLoopEnded(Window& modal) override;
     void logEvent(const std::string& line) override;
+    bool keepsEventLog() const override { return true; }
 
 private:
     void bindAnswer(std::size_t level);

@@ -139,9 +139,20 @@ private:
 } // namespace
 
 void Glyph::findRuns(int height) {
-    runs.clear();
-    rowRuns.assign(1, 0);
     const std::size_t width = static_cast<std::size_t>(std::max(advance, 0));
+    const std::size_t cells = width * static_cast<std::size_t>(std::max(height, 0));
+    // Counted first, so that each list is asked for once: a font has hundreds of glyphs, and
+    // they are read as the program starts.
+    std::size_t stretches = 0;
+    for (std::size_t i = 0; i < cells; ++i) {
+        if (ink[i] != 0 && (i % width == 0 || ink[i - 1] == 0))
+            ++stretches;
+    }
+    runs.clear();
+    runs.reserve(2 * stretches);
+    rowRuns.clear();
+    rowRuns.reserve(static_cast<std::size_t>(std::max(height, 0)) + 1);
+    rowRuns.push_back(0);
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* row = ink.data() + static_cast<std::size_t>(y) * width;
         std::size_t x = 0;

@@ -6,6 +6,8 @@
 #include "platform/resources/IconDecoder.h"
 #include "platform/windows/ControlClasses.h"
 
+#include <algorithm>
+
 namespace platform {
 
 unsigned staticTextFormat(StyleBits style, int height, int lineHeight) {
@@ -45,6 +47,7 @@ void StaticControl::onPaint(DeviceContext& dc, const Rect&) {
         background = parent()->onCtlColorStatic(dc, *this);
     }
     dc.fillRect(area, background.value_or(solidBrush(classic::DialogFace)));
+    paintedInSystemFont_ = dc.font() == Font::system();
 
     const StyleBits kind = style() & SS_KIND_MASK;
     if (kind == SS_ICON) {
@@ -61,6 +64,51 @@ void StaticControl::onPaint(DeviceContext& dc, const Rect&) {
     Rect textArea = area;
     dc.drawText(text(), textArea, format);
     dc.setBkMode(oldMode);
+}
+
+std::optional<Rect> StaticControl::textChangeArea(std::string_view before,
+                                                  std::string_view after) const {
+    if (!paintedInSystemFont_ || (style() & SS_KIND_MASK) == SS_ICON) {
+        return std::nullopt;
+    }
+    const Font& font = Font::system();
+    const Rect area = clientRect();
+    const unsigned format = staticTextFormat(style(), area.height(), font.metrics().tmHeight);
+    if ((format & dt::SingleLine) == 0 || (format & (dt::Center | dt::Right)) != 0) {
+        return std::nullopt;
+    }
+    // Printable ASCII is one character a byte, with no tab, prefix or right-to-left run to
+    // move what comes after it.
+    const bool prefixes = (format & dt::NoPrefix) == 0;
+    const auto plain = [prefixes](std::string_view text) {
+        return std::all_of(text.begin(), text.end(), [prefixes](char c) {
+            return c >= 0x20 && c < 0x7F && !(prefixes && c == '&');
+        });
+    };
+    if (!plain(before) || !plain(after)) {
+        return std::nullopt;
+    }
+    const auto shared = static_cast<std::size_t>(
+        std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
+        before.begin());
+    // A character's ink lies between its own left edge and the end of its advance and the
+    // font's overhang: nothing of the characters that differ reaches left of the first of
+    // them or right of the longer text, and what the shared ones put right of that first one
+    // is drawn again with the rest.
+    const auto widthOf = [&font](std::string_view text) {
+        int width = 0;
+        for (const char c : text) {
+            width += font.advance(static_cast<unsigned char>(c));
+        }
+        return width;
+    };
+    const int left = area.left + widthOf(before.substr(0, shared));
+    const int right = std::min(area.right, area.left + std::max(widthOf(before), widthOf(after)) +
+                                               font.overhang());
+    if (left >= right) {
+        return Rect{};
+    }
+    return Rect{left, area.top, right, area.bottom};
 }
 
 } // namespace platform

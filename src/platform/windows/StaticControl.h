@@ -13,6 +13,15 @@ public:
 
     void onPaint(DeviceContext& dc, const Rect& update) override;
     bool onEraseBackground(DeviceContext&, const Rect&) override { return true; }
+    // A single left-aligned line of plain characters, as last painted in the system font,
+    // keeps the characters both texts begin with in their places: only what follows them, as
+    // far as the longer text reaches, is repainted (the clock's text changes a digit or two a
+    // second).
+    std::optional<Rect> textChangeArea(std::string_view before,
+                                       std::string_view after) const override;
+
+private:
+    bool paintedInSystemFont_ = false;
 };
 
 // The DrawText format (dt:: flags) a static text control of this style and height lays its

@@ -215,6 +215,8 @@ void Window::setText(std::string text) {
     if (text == attributes_.title) {
         return;
     }
+    const std::optional<Rect> changed =
+        isCreated() && isChild() ? textChangeArea(attributes_.title, text) : std::nullopt;
     attributes_.title = std::move(text);
     if (!isCreated()) {
         return;
@@ -227,11 +229,11 @@ void Window::setText(std::string text) {
         }
         return;
     }
-    if (parent_ && parent_ == app.mainWindow() &&
+    if (parent_ && parent_ == app.mainWindow() && eventLogKept() &&
         equalIgnoringCase(attributes_.className, "STATIC")) {
         logEvent("status " + std::to_string(id()) + " " + quoted(attributes_.title));
     }
-    invalidate(std::nullopt, true);
+    invalidate(changed, true);
 }
 
 std::intptr_t Window::handleMessage(const Message& message) {

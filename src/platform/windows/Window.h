@@ -95,6 +95,12 @@ public:
     // the desktop (and the event log, for the main window).
     void setText(std::string text);
     const std::string& text() const { return attributes_.title; }
+    // The part of the client area a child repaints when its text goes from `before` to
+    // `after`; nothing for all of it.
+    virtual std::optional<Rect> textChangeArea(std::string_view /*before*/,
+                                               std::string_view /*after*/) const {
+        return std::nullopt;
+    }
 
     // Geometry
 

@@ -328,11 +328,11 @@ void X11Window::present(const Rect& changed) {
 }
 
 void X11Window::sendPresented() {
-    std::vector<Rect> areas;
-    areas.swap(presented_);
-    for (const Rect& area : areas) {
+    sending_.swap(presented_);
+    for (const Rect& area : sending_) {
         send(area);
     }
+    sending_.clear();
 }
 
 void X11Window::send(const Rect& changed) {

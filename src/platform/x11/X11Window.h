@@ -112,6 +112,7 @@ private:
     std::optional<std::uint32_t> drawingFrom_;
     Rect owedArea_;
     std::vector<Rect> presented_; // presented, not yet sent; none inside another
+    std::vector<Rect> sending_;   // those being sent, kept for its room
     Point placedAt_;              // desktop position of the content we asked for last
     Size placedSize_;             // desktop size we asked for last
     std::optional<std::uint32_t> lastConfigure_; // the number of our last configure request

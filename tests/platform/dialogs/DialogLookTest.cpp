@@ -97,5 +97,69 @@ TEST(StaticColours, ParentColoursItsStaticControls) {
     EXPECT_GT(black, 20);
 }
 
+// A new status text repaints only from the first character that differs, where it can: the
+// picture is the one a whole repaint gives, whether the text grows, shrinks or changes
+// characters that a prefix, a wide character or a mirrored run would move.
+struct TextChange {
+    const char* before;
+    const char* after;
+};
+
+class StatusTextChange : public ::testing::TestWithParam<TextChange> {};
+
+TEST_P(StatusTextChange, LeavesThePictureAWholeRepaintGives) {
+    headless::Harness harness;
+    ASSERT_TRUE(harness.start([] {
+        WindowAttributes attributes;
+        attributes.title = "Main";
+        attributes.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+        attributes.x = 0;
+        attributes.y = 0;
+        attributes.width = 300;
+        attributes.height = 200;
+        return std::make_unique<GreenParent>(attributes);
+    }));
+    StaticControl& status = *static_cast<GreenParent&>(*harness.mainWindow()).status;
+    status.setText(GetParam().before);
+    harness.settle();
+    status.setText(GetParam().after);
+    harness.settle();
+    const Bitmap changed = harness.clientPicture(*harness.mainWindow());
+    harness.mainWindow()->invalidate(std::nullopt, true);
+    harness.settle();
+    EXPECT_EQ(changed, harness.clientPicture(*harness.mainWindow()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StatusTextChange,
+    ::testing::Values(TextChange{"Time: 12", "Time: 13"}, TextChange{"Time: 99", "Time: 100"},
+                      TextChange{"Time: 100", "Time: 99"}, TextChange{"Cards: 9", "Deck: 9"},
+                      TextChange{"Time: 1", ""},
+                      TextChange{"Time: 12345678901234567890", "Time: 12345678901234567891"},
+                      TextChange{"A&B 1", "A&B 2"},
+                      TextChange{"Zeit: \xC3\xBC"
+                                 "1",
+                                 "Zeit: \xC3\xBC"
+                                 "2"},
+                      TextChange{"Time: 1", "Time: \xD7\x90\xD7\x91"}));
+
+TEST(StatusTextArea, ClockTickRepaintsTheDigitsThatChanged) {
+    headless::Harness harness;
+    ASSERT_TRUE(harness.start([] {
+        WindowAttributes attributes;
+        attributes.title = "Main";
+        attributes.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
+        attributes.width = 300;
+        attributes.height = 200;
+        return std::make_unique<GreenParent>(attributes);
+    }));
+    const StaticControl& status = *static_cast<GreenParent&>(*harness.mainWindow()).status;
+    Bitmap scratch(1, 1);
+    DeviceContext dc(scratch);
+    EXPECT_EQ(status.textChangeArea("Time: 19", "Time: 20"),
+              (Rect{dc.textExtent("Time: ").cx, 0, dc.textExtent("Time: 20").cx,
+                    status.clientRect().bottom}));
+}
+
 } // namespace
 } // namespace platform::testing
