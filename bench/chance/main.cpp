@@ -1,10 +1,13 @@
-// merovantile-chance-bench [--piles 4|5|6] [--deals A-B] [--at-cap] [--cap STEPS]
+// merovantile-chance-bench [--piles 4|5|6] [--deals A-B] [--at-cap] [--cap STEPS] [--repeat N]
 //
 // Times the chance estimate's rollouts on every fourth choice of the tightest-fit policy's
-// games of the deals (mostly openings and early games, where the estimate works hardest), and
-// prints a fingerprint of every raw share and rollout count: a change that only makes the
-// rollouts cheaper must leave it as it was. --at-cap asks for an error no estimate reaches, so
-// every one runs to the work cap: the worst case a player can meet. --cap tries another cap.
+// games of the deals, each position once (mostly openings and early games, where the estimate works
+// hardest), and prints a fingerprint of every raw share and rollout count: a change that only makes
+// the rollouts cheaper must leave it as it was. --at-cap asks for an error no estimate reaches, so
+// every one runs to the work cap: the worst case a player can meet. --cap tries another cap than
+// the difficulty's. --repeat times the dearest estimates (the top fiftieth, five at least) N
+// times in all and keeps the least, so that a moment's crowding on a busy machine does not pass
+// for a dear position.
 #include "game/DealNumber.h"
 #include "solver/BasePolicy.h"
 #include "solver/ChanceEstimate.h"
@@ -14,7 +17,10 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <numeric>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -29,7 +35,8 @@ struct Options {
     std::uint32_t first = 1;
     std::uint32_t last = 50;
     bool atCap = false;
-    long cap = ChanceSettings{}.workCap;
+    std::optional<long> cap;
+    int repeat = 1;
 };
 
 bool parse(int argc, char** argv, Options& options) {
@@ -54,6 +61,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.last = deals->last;
         } else if (option == "--cap" && std::atol(value.c_str()) > 0) {
             options.cap = std::atol(value.c_str());
+        } else if (option == "--repeat" && std::atoi(value.c_str()) > 0) {
+            options.repeat = std::atoi(value.c_str());
         } else {
             return false;
         }
@@ -85,7 +94,7 @@ int main(int argc, char** argv) {
     if (!parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: merovantile-chance-bench [--piles 4|5|6] [--deals A-B] [--at-cap] "
-                     "[--cap STEPS]\n");
+                     "[--cap STEPS] [--repeat N]\n");
         return 2;
     }
     ChanceSettings settings;
@@ -94,6 +103,8 @@ int main(int argc, char** argv) {
         settings.targetStandardError = 0;
     }
     std::vector<double> seconds;
+    std::vector<SeenPosition> timed;
+    std::vector<std::pair<std::uint32_t, int>> where; // deal and choice
     long rollouts = 0;
     int steady = 0;
     Fingerprint fingerprint;
@@ -102,12 +113,17 @@ int main(int argc, char** argv) {
         Choices choices;
         for (int choice = 0; advanceToChoice(position); ++choice) {
             listChoices(position, choices);
-            if (choice % EstimateEvery == 0) {
+            const SeenPosition seen = forgetStockOrder(position);
+            // Every deal opens with the same table, and a position met again reads the same:
+            // each is timed once.
+            if (choice % EstimateEvery == 0 &&
+                std::find(timed.begin(), timed.end(), seen) == timed.end()) {
                 const double before = threadCpuSeconds();
-                const SeenPosition seen = forgetStockOrder(position);
                 const auto raw =
                     rawRolloutShare(seen, calibrationModel(options.wastePiles), settings, {});
                 seconds.push_back(threadCpuSeconds() - before);
+                timed.push_back(seen);
+                where.emplace_back(deal, choice);
                 rollouts += raw->samples;
                 steady += raw->standardError <= ChanceSettings{}.targetStandardError ? 1 : 0;
                 fingerprint.add(std::bit_cast<std::uint64_t>(raw->share));
@@ -120,6 +136,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "merovantile-chance-bench: no positions\n");
         return 1;
     }
+    std::vector<std::size_t> dearest(seconds.size());
+    std::iota(dearest.begin(), dearest.end(), 0);
+    std::sort(dearest.begin(), dearest.end(),
+              [&](std::size_t a, std::size_t b) { return seconds[a] > seconds[b]; });
+    dearest.resize(std::min(seconds.size(), std::max<std::size_t>(5, seconds.size() / 50)));
+    for (int run = 1; run < options.repeat; ++run) {
+        for (const std::size_t index : dearest) {
+            const double before = threadCpuSeconds();
+            rawRolloutShare(timed[index], calibrationModel(options.wastePiles), settings, {});
+            seconds[index] = std::min(seconds[index], threadCpuSeconds() - before);
+        }
+    }
+    const std::size_t worst = static_cast<std::size_t>(
+        std::max_element(seconds.begin(), seconds.end()) - seconds.begin());
+    std::printf("dearest: deal %u, choice %d, %.1f ms\n", where[worst].first, where[worst].second,
+                1000 * seconds[worst]);
     double total = 0;
     for (const double s : seconds) {
         total += s;
@@ -128,7 +160,7 @@ int main(int argc, char** argv) {
     const double count = static_cast<double>(seconds.size());
     std::printf("%zu positions, work cap %ld%s: estimate CPU mean %.1f ms, p99 %.1f ms, max %.1f "
                 "ms; %.0f rollouts each on average; standard error at most %.3f in %.1f %%\n",
-                seconds.size(), settings.workCap,
+                seconds.size(), settings.workCap.value_or(chanceWorkCap(options.wastePiles)),
                 options.atCap ? " (every estimate at the cap)" : "", 1000 * total / count,
                 1000 * percentile(seconds, 0.99), 1000 * seconds.back(),
                 static_cast<double>(rollouts) / count, ChanceSettings{}.targetStandardError,

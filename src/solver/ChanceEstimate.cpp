@@ -10,6 +10,7 @@
 #include "solver/Sampling.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace mero::solver {
@@ -43,8 +44,14 @@ double chanceStandardError(const CalibrationModel& model, int stockSize, int win
 
 } // namespace
 
+long chanceWorkCap(int wastePiles) {
+    constexpr std::array<long, 3> caps{200000, 140000, 120000};
+    return caps[std::clamp(wastePiles, 4, 6) - 4];
+}
+
 std::optional<RawShare> rawRolloutShare(const SeenPosition& position, const CalibrationModel& model,
                                         const ChanceSettings& settings, std::stop_token stop) {
+    const long workCap = settings.workCap.value_or(chanceWorkCap(position.wastePiles));
     SolverRandom random(positionSeed(position, ChanceSeed));
     // Only counts steps: the work cap is looked at between rollouts, so none is cut short.
     SearchClock clock = SearchClock::counting(INT64_MAX, stop);
@@ -61,8 +68,7 @@ std::optional<RawShare> rawRolloutShare(const SeenPosition& position, const Cali
         }
         result.standardError =
             chanceStandardError(model, position.stockSize(), wins, result.samples);
-        if (result.standardError <= settings.targetStandardError ||
-            clock.steps() >= settings.workCap) {
+        if (result.standardError <= settings.targetStandardError || clock.steps() >= workCap) {
             break;
         }
     }

@@ -37,11 +37,14 @@ struct ChanceSettings {
     int firstSamples = 100;
     int batch = 50;
     // Steps of rollout work (one for each option a rollout tries, a game played out by the
-    // quick policy). Easy's games cost the most a step, more of their cards reaching the
-    // foundations: at the cap about 240 ms of a core on the dearest Easy positions, 140 ms on
-    // Hard's (merovantile-chance-bench --at-cap), within 300 ms on a busy machine.
-    long workCap = 150000;
+    // quick policy); none: the difficulty's own cap, chanceWorkCap.
+    std::optional<long> workCap;
 };
+
+// The most rollout work an estimate does on a difficulty: as much as the dearest positions fit
+// in 300 ms of a core on a busy machine (merovantile-chance-bench --at-cap). A step costs the
+// most on Easy, where more of a played-out game's cards reach the foundations.
+long chanceWorkCap(int wastePiles);
 
 // Depends only on what `position` shows: the rollouts' orders are seeded by it alone.
 // Nothing when stopped.
