@@ -72,9 +72,8 @@ public:
     }
 };
 
-TEST(StaticColours, ParentColoursItsStaticControls) {
-    headless::Harness harness;
-    ASSERT_TRUE(harness.start([] {
+bool startGreenParent(headless::Harness& harness) {
+    return harness.start([] {
         WindowAttributes attributes;
         attributes.title = "Main";
         attributes.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
@@ -83,7 +82,12 @@ TEST(StaticColours, ParentColoursItsStaticControls) {
         attributes.width = 300;
         attributes.height = 200;
         return std::make_unique<GreenParent>(attributes);
-    }));
+    });
+}
+
+TEST(StaticColours, ParentColoursItsStaticControls) {
+    headless::Harness harness;
+    ASSERT_TRUE(startGreenParent(harness));
     const Bitmap picture = harness.clientPicture(*harness.mainWindow());
     int green = 0;
     int black = 0;
@@ -109,16 +113,7 @@ class StatusTextChange : public ::testing::TestWithParam<TextChange> {};
 
 TEST_P(StatusTextChange, LeavesThePictureAWholeRepaintGives) {
     headless::Harness harness;
-    ASSERT_TRUE(harness.start([] {
-        WindowAttributes attributes;
-        attributes.title = "Main";
-        attributes.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-        attributes.x = 0;
-        attributes.y = 0;
-        attributes.width = 300;
-        attributes.height = 200;
-        return std::make_unique<GreenParent>(attributes);
-    }));
+    ASSERT_TRUE(startGreenParent(harness));
     StaticControl& status = *static_cast<GreenParent&>(*harness.mainWindow()).status;
     status.setText(GetParam().before);
     harness.settle();
@@ -145,14 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StatusTextArea, ClockTickRepaintsTheDigitsThatChanged) {
     headless::Harness harness;
-    ASSERT_TRUE(harness.start([] {
-        WindowAttributes attributes;
-        attributes.title = "Main";
-        attributes.style = WS_OVERLAPPEDWINDOW | WS_VISIBLE;
-        attributes.width = 300;
-        attributes.height = 200;
-        return std::make_unique<GreenParent>(attributes);
-    }));
+    ASSERT_TRUE(startGreenParent(harness));
     const StaticControl& status = *static_cast<GreenParent&>(*harness.mainWindow()).status;
     Bitmap scratch(1, 1);
     DeviceContext dc(scratch);
