@@ -116,26 +116,16 @@ bool enoughOfEachOutcome(const std::vector<Sample>& samples) {
 
 } // namespace
 
-std::vector<double> weightsByStage(const std::vector<Sample>& samples) {
-    std::map<std::pair<std::uint32_t, int>, int> positions;
-    for (const auto& sample : samples) {
-        ++positions[{sample.deal, sample.stockSize / StockSizesAStage}];
-    }
-    std::vector<double> weights;
-    weights.reserve(samples.size());
-    for (const auto& sample : samples) {
-        weights.push_back(1.0 / positions[{sample.deal, sample.stockSize / StockSizesAStage}]);
-    }
-    return weights;
-}
+namespace {
 
-std::vector<double> weightsByTenth(const Model& model, const std::vector<Sample>& samples) {
+// Each position weighs one over the number of its game's positions in the same group.
+template <typename GroupOf>
+std::vector<double> weightsByGameAnd(const std::vector<Sample>& samples, GroupOf groupOf) {
     std::map<std::pair<std::uint32_t, int>, int> positions;
     std::vector<std::pair<std::uint32_t, int>> keys;
     keys.reserve(samples.size());
     for (const auto& sample : samples) {
-        keys.emplace_back(sample.deal,
-                          binOf(solver::calibratedChance(model, sample.raw, sample.stockSize)));
+        keys.emplace_back(sample.deal, groupOf(sample));
         ++positions[keys.back()];
     }
     std::vector<double> weights;
@@ -144,6 +134,19 @@ std::vector<double> weightsByTenth(const Model& model, const std::vector<Sample>
         weights.push_back(1.0 / positions[key]);
     }
     return weights;
+}
+
+} // namespace
+
+std::vector<double> weightsByStage(const std::vector<Sample>& samples) {
+    return weightsByGameAnd(
+        samples, [](const Sample& sample) { return sample.stockSize / StockSizesAStage; });
+}
+
+std::vector<double> weightsByTenth(const Model& model, const std::vector<Sample>& samples) {
+    return weightsByGameAnd(samples, [&](const Sample& sample) {
+        return binOf(solver::calibratedChance(model, sample.raw, sample.stockSize));
+    });
 }
 
 namespace {
